@@ -1,0 +1,47 @@
+#include "db/Connection.h"
+
+#include "db/Dialect.h"
+#include "db/postgres/PgConnection.h"
+#include "db/sqlite/SqliteConnection.h"
+
+namespace db {
+
+std::unique_ptr<Connection> Connection::open(const ConnectionParams& params)
+{
+    if (params.backend == Backend::Postgres)
+        return std::make_unique<PgConnection>(params);
+    return std::make_unique<SqliteConnection>(params);
+}
+
+const Dialect& Connection::dialect() const
+{
+    return Dialect::forBackend(backend());
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    notify(sql);
+    return doExecute(sql, params);
+}
+
+std::vector<Connection::Row> Connection::rows(const QString& sql, const QVariantList& params)
+{
+    notify(sql);
+    return doRows(sql, params);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    const auto result = rows(sql, params);
+    if (result.empty() || result.front().empty())
+        return {};
+    return result.front().front();
+}
+
+std::unique_ptr<ResultSet> Connection::openResult(const QString& sql, int blockSize)
+{
+    notify(sql);
+    return doOpenResult(sql, blockSize > 0 ? blockSize : 256);
+}
+
+} // namespace db

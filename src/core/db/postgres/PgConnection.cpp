@@ -1,0 +1,284 @@
+#include "db/postgres/PgConnection.h"
+
+#include "db/Dialect.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+
+struct PgConnection::Handle {
+    PGconn* conn = nullptr;
+    int resultCounter = 0;
+    ~Handle()
+    {
+        if (conn)
+            PQfinish(conn);
+    }
+};
+
+namespace {
+
+using Handle = PgConnection::Handle;
+using ResultPtr = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// Type OIDs of the built-in types we turn into numbers or bytes.
+constexpr Oid BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23,
+              Float4Oid = 700, Float8Oid = 701, NumericOid = 1700;
+
+ErrorKind kindOfState(const QByteArray& state)
+{
+    if (state == "42P07" || state == "42710")
+        return ErrorKind::ObjectExists;
+    if (state == "42P01" || state == "42704" || state == "3D000")
+        return ErrorKind::ObjectMissing;
+    if (state == "28P01" || state == "28000")
+        return ErrorKind::LoginFailed;
+    if (state.startsWith("08") || state == "57P01" || state == "57P02" || state == "57P03")
+        return ErrorKind::ConnectionLost;
+    return ErrorKind::Other;
+}
+
+ErrorKind kindOfConnectFailure(const QString& message)
+{
+    if (message.contains(QLatin1String("password authentication failed")) ||
+        (message.contains(QLatin1String("role")) && message.contains(QLatin1String("does not exist"))) ||
+        message.contains(QLatin1String("no password supplied")) ||
+        message.contains(QLatin1String("no pg_hba.conf entry")))
+        return ErrorKind::LoginFailed;
+    if (message.contains(QLatin1String("database")) && message.contains(QLatin1String("does not exist")))
+        return ErrorKind::ObjectMissing;
+    return ErrorKind::ServerUnreachable;
+}
+
+QString pgMessage(PGconn* conn)
+{
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+QVariant fieldValue(const PGresult* res, int row, int col)
+{
+    if (PQgetisnull(res, row, col))
+        return {};
+    const char* text = PQgetvalue(res, row, col);
+    switch (PQftype(res, col)) {
+    case BoolOid:
+        return QVariant(text[0] == 't');
+    case Int2Oid:
+    case Int4Oid:
+        return QVariant(QByteArray(text).toInt());
+    case Int8Oid: {
+        const qlonglong v = QByteArray(text).toLongLong();
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return QVariant(static_cast<int>(v));
+        return QVariant(v);
+    }
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return QVariant(QByteArray(text).toDouble());
+    case ByteaOid: {
+        size_t length = 0;
+        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+        QByteArray bytes(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(length));
+        PQfreemem(raw);
+        return QVariant(bytes);
+    }
+    default:
+        return QVariant(QString::fromUtf8(text, PQgetlength(res, row, col)));
+    }
+}
+
+std::vector<Connection::Row> allRows(const PGresult* res)
+{
+    std::vector<Connection::Row> rows;
+    const int n = PQntuples(res), m = PQnfields(res);
+    rows.reserve(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        Connection::Row row;
+        row.reserve(static_cast<size_t>(m));
+        for (int c = 0; c < m; ++c)
+            row.push_back(fieldValue(res, r, c));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
+{
+    PGresult* raw = nullptr;
+    if (params.isEmpty()) {
+        raw = PQexec(h.conn, sql.toUtf8().constData()); // may hold several statements
+    } else {
+        std::vector<QByteArray> storage;
+        std::vector<const char*> values;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+        storage.reserve(static_cast<size_t>(params.size()));
+        for (const QVariant& v : params) {
+            const bool isBytes = v.typeId() == QMetaType::QByteArray;
+            if (v.isNull()) {
+                storage.emplace_back();
+                values.push_back(nullptr);
+            } else {
+                storage.push_back(isBytes ? v.toByteArray()
+                                  : v.typeId() == QMetaType::Bool ? QByteArray(v.toBool() ? "1" : "0")
+                                                                  : v.toString().toUtf8());
+                values.push_back(storage.back().constData());
+            }
+            lengths.push_back(static_cast<int>(storage.back().size()));
+            formats.push_back(isBytes ? 1 : 0);
+            types.push_back(isBytes ? ByteaOid : 0);
+        }
+        raw = PQexecParams(h.conn, numberPlaceholders(sql).toUtf8().constData(),
+                           static_cast<int>(params.size()), types.data(), values.data(),
+                           lengths.data(), formats.data(), 0);
+    }
+    ResultPtr res(raw, PQclear);
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return res;
+    const QByteArray state = res ? QByteArray(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QByteArray();
+    QString message = res ? QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed() : QString();
+    if (message.isEmpty())
+        message = pgMessage(h.conn);
+    ErrorKind kind = kindOfState(state);
+    if (PQstatus(h.conn) == CONNECTION_BAD)
+        kind = ErrorKind::ConnectionLost;
+    throw DbError(kind, message, sql);
+}
+
+// A scrollable server cursor held across transactions: the server keeps the rows, we ask
+// for one block at a time by absolute position.
+class PgResultSet : public ResultSet {
+public:
+    PgResultSet(std::shared_ptr<Handle> h, QString cursor, QStringList columns, int rowCount,
+                int blockSize)
+        : ResultSet(std::move(columns), rowCount, blockSize), m_handle(std::move(h)),
+          m_cursor(std::move(cursor))
+    {
+    }
+    ~PgResultSet() override
+    {
+        try {
+            if (PQstatus(m_handle->conn) == CONNECTION_OK)
+                run(*m_handle, QStringLiteral("CLOSE ") + m_cursor, {});
+        } catch (...) {
+        }
+    }
+
+protected:
+    std::vector<Row> fetchBlock(int first, int count) override
+    {
+        run(*m_handle, QStringLiteral("MOVE ABSOLUTE %1 IN %2").arg(first).arg(m_cursor), {});
+        const ResultPtr res =
+            run(*m_handle, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_cursor), {});
+        return allRows(res.get());
+    }
+
+private:
+    std::shared_ptr<Handle> m_handle;
+    QString m_cursor;
+};
+
+void quietNotices(void*, const char*) {}
+
+} // namespace
+
+QString numberPlaceholders(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size() + 8);
+    int n = 0;
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+PgConnection::PgConnection(const ConnectionParams& params)
+    : Connection(params), m_handle(std::make_shared<Handle>())
+{
+    const QByteArray host = params.host.toUtf8();
+    const QByteArray port = QByteArray::number(params.port);
+    const QByteArray user = params.user.toUtf8();
+    const QByteArray password = params.password.toUtf8();
+    const QByteArray dbname =
+        params.database.isEmpty()
+            ? QByteArray("postgres")
+            : params.physicalName(params.database).toUtf8();
+    const QByteArray app = (params.applicationName.isEmpty() ? QStringLiteral("BREX 32")
+                                                             : params.applicationName)
+                               .left(63)
+                               .toUtf8();
+    const char* keys[] = {"host", "port", "user", "password", "dbname", "application_name",
+                          "connect_timeout", "client_encoding", nullptr};
+    const char* values[] = {host.constData(), port.constData(), user.constData(),
+                            password.constData(), dbname.constData(), app.constData(), "10",
+                            "UTF8", nullptr};
+    m_handle->conn = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(m_handle->conn) != CONNECTION_OK) {
+        const QString message = pgMessage(m_handle->conn);
+        throw DbError(kindOfConnectFailure(message), message);
+    }
+    PQsetNoticeProcessor(m_handle->conn, quietNotices, nullptr);
+    run(*m_handle, QStringLiteral("SET standard_conforming_strings = on"), {});
+}
+
+PgConnection::~PgConnection() = default;
+
+void PgConnection::setStatementTimeout(int seconds)
+{
+    run(*m_handle, QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000), {});
+}
+
+bool PgConnection::isAlive()
+{
+    if (PQstatus(m_handle->conn) != CONNECTION_OK)
+        return false;
+    try {
+        run(*m_handle, QStringLiteral("SELECT 1"), {});
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+int PgConnection::doExecute(const QString& sql, const QVariantList& params)
+{
+    const ResultPtr res = run(*m_handle, sql, params);
+    return QByteArray(PQcmdTuples(res.get())).toInt();
+}
+
+std::vector<Connection::Row> PgConnection::doRows(const QString& sql, const QVariantList& params)
+{
+    const ResultPtr res = run(*m_handle, sql, params);
+    return allRows(res.get());
+}
+
+std::unique_ptr<ResultSet> PgConnection::doOpenResult(const QString& sql, int blockSize)
+{
+    const QString cursor = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
+    run(*m_handle, QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(cursor) + sql, {});
+    const ResultPtr moved = run(*m_handle, QStringLiteral("MOVE FORWARD ALL IN ") + cursor, {});
+    const int rowCount = QByteArray(PQcmdTuples(moved.get())).toInt();
+    const ResultPtr head = run(*m_handle, QStringLiteral("FETCH ABSOLUTE 0 FROM ") + cursor, {});
+    QStringList columns;
+    for (int i = 0; i < PQnfields(head.get()); ++i)
+        columns << QString::fromUtf8(PQfname(head.get(), i));
+    return std::make_unique<PgResultSet>(m_handle, cursor, columns, rowCount, blockSize);
+}
+
+} // namespace db

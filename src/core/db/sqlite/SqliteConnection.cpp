@@ -1,0 +1,331 @@
+#include "db/sqlite/SqliteConnection.h"
+
+#include "db/Dialect.h"
+#include "db/sqlite/TextFolding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+struct SqliteConnection::Handle {
+    sqlite3* db = nullptr;
+    int timeoutMs = 0;
+    QElapsedTimer clock;
+    int resultCounter = 0;
+    ~Handle()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+namespace {
+
+using Handle = SqliteConnection::Handle;
+
+ErrorKind kindOf(int code, const QString& message)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB)
+        return ErrorKind::ServerUnreachable;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CORRUPT)
+        return ErrorKind::ConnectionLost;
+    if (message.contains(QLatin1String("already exists")))
+        return ErrorKind::ObjectExists;
+    if (message.startsWith(QLatin1String("no such table")) ||
+        message.startsWith(QLatin1String("no such view")))
+        return ErrorKind::ObjectMissing;
+    return ErrorKind::Other;
+}
+
+[[noreturn]] void fail(sqlite3* db, int code, const QString& sql)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    throw DbError(kindOf(sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code,
+                         message),
+                  message, sql);
+}
+
+std::string_view textArg(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    char16_t escape = u'\\';
+    if (argc == 3) {
+        const QString e = QString::fromUtf8(textArg(argv[2]).data(),
+                                            static_cast<qsizetype>(textArg(argv[2]).size()));
+        if (e.size() != 1)
+            return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        escape = e.at(0).unicode();
+    }
+    auto* compiled = static_cast<folding::FoldedLike*>(sqlite3_get_auxdata(ctx, 0));
+    if (!compiled) {
+        compiled = new folding::FoldedLike(textArg(argv[0]), escape);
+        sqlite3_set_auxdata(ctx, 0, compiled,
+                            [](void* p) { delete static_cast<folding::FoldedLike*>(p); });
+        // SQLite may have dropped it at once; ask again before using it.
+        compiled = static_cast<folding::FoldedLike*>(sqlite3_get_auxdata(ctx, 0));
+    }
+    const bool matched = compiled ? compiled->matches(textArg(argv[1]))
+                                  : folding::likeMatches(textArg(argv[0]), textArg(argv[1]), escape);
+    sqlite3_result_int(ctx, matched ? 1 : 0);
+}
+
+void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto text = textArg(argv[0]);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const bool upper = sqlite3_user_data(ctx) != nullptr;
+    const QByteArray out = (upper ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+int foldedCollation(void*, int na, const void* a, int nb, const void* b)
+{
+    return folding::compareFolded(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
+                                  std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
+}
+
+int progressHandler(void* p)
+{
+    auto* h = static_cast<Handle*>(p);
+    return (h->timeoutMs > 0 && h->clock.isValid() && h->clock.elapsed() > h->timeoutMs) ? 1 : 0;
+}
+
+void registerFunctions(sqlite3* db)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+    static int upperTag = 1;
+    sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, foldedCollation, nullptr);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, const QString& sql)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc = SQLITE_OK;
+        const int pos = i + 1;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, pos);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(stmt, pos, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, pos, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, pos, b.constData(), static_cast<int>(b.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, pos, t.constData(), static_cast<int>(t.size()),
+                                       SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(db, rc, sql);
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return QVariant(static_cast<int>(v));
+        return QVariant(static_cast<qlonglong>(v));
+    }
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                   sqlite3_column_bytes(stmt, i)));
+    default:
+        return {};
+    }
+}
+
+// Runs every statement of the text; rows of the last one that returns any are collected
+// when wanted. Returns the number of rows changed by the last statement.
+int run(Handle& h, const QString& sql, const QVariantList& params, std::vector<Connection::Row>* rows,
+        QStringList* columns = nullptr)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    int changed = 0;
+    h.clock.start();
+    while (tail < end) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(h.db, tail, static_cast<int>(end - tail), &stmt, &tail);
+        if (rc != SQLITE_OK)
+            fail(h.db, rc, sql);
+        if (!stmt)
+            continue; // whitespace or a comment
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+        if (!params.isEmpty())
+            bindAll(h.db, stmt, params, sql);
+        const int n = sqlite3_column_count(stmt);
+        if (columns && n > 0) {
+            columns->clear();
+            for (int i = 0; i < n; ++i)
+                *columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (!rows)
+                continue;
+            Connection::Row row;
+            row.reserve(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                row.push_back(columnValue(stmt, i));
+            rows->push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            fail(h.db, rc, sql);
+        changed = sqlite3_changes(h.db);
+    }
+    return changed;
+}
+
+// Rows stay in a temporary table numbered by rowid, so any block is one indexed read.
+class SqliteResultSet : public ResultSet {
+public:
+    SqliteResultSet(std::shared_ptr<Handle> h, QString table, QStringList columns, int rowCount,
+                    int blockSize)
+        : ResultSet(std::move(columns), rowCount, blockSize), m_handle(std::move(h)),
+          m_table(std::move(table))
+    {
+    }
+    ~SqliteResultSet() override
+    {
+        try {
+            run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + m_table, {}, nullptr);
+        } catch (...) {
+        }
+    }
+
+protected:
+    std::vector<Row> fetchBlock(int first, int count) override
+    {
+        std::vector<Row> out;
+        run(*m_handle,
+            QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                .arg(m_table),
+            {first, first + count}, &out);
+        return out;
+    }
+
+private:
+    std::shared_ptr<Handle> m_handle;
+    QString m_table;
+};
+
+} // namespace
+
+QString SqliteConnection::filePathFor(const ConnectionParams& params)
+{
+    return QDir(params.folder).filePath(params.physicalName(params.database));
+}
+
+SqliteConnection::SqliteConnection(const ConnectionParams& params)
+    : Connection(params), m_handle(std::make_shared<Handle>()), m_path(filePathFor(params))
+{
+    if (params.folder.isEmpty() || !QFileInfo(params.folder).isDir())
+        throw DbError(ErrorKind::ServerUnreachable,
+                      QStringLiteral("The data folder %1 does not exist.").arg(params.folder));
+    if (params.database.isEmpty())
+        throw DbError(ErrorKind::ObjectMissing, QStringLiteral("No database was named."));
+    if (!params.createIfMissing && !QFileInfo::exists(m_path))
+        throw DbError(ErrorKind::ObjectMissing,
+                      QStringLiteral("The database %1 does not exist.").arg(m_path));
+    const int flags = SQLITE_OPEN_READWRITE | (params.createIfMissing ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_handle->db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        fail(m_handle->db, rc, m_path);
+    sqlite3_busy_timeout(m_handle->db, 10000);
+    registerFunctions(m_handle->db);
+    sqlite3_progress_handler(m_handle->db, 10000, progressHandler, m_handle.get());
+    // WAL lets several programs on this computer read while one writes; the page cache is
+    // bounded so a large result never sits in memory.
+    run(*m_handle,
+        QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                       "PRAGMA cache_size=-32000; PRAGMA temp_store=FILE;"),
+        {}, nullptr);
+}
+
+SqliteConnection::~SqliteConnection() = default;
+
+void SqliteConnection::setStatementTimeout(int seconds)
+{
+    m_handle->timeoutMs = seconds * 1000;
+}
+
+bool SqliteConnection::isAlive()
+{
+    return QFileInfo::exists(m_path);
+}
+
+int SqliteConnection::doExecute(const QString& sql, const QVariantList& params)
+{
+    return run(*m_handle, sql, params, nullptr);
+}
+
+std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql, const QVariantList& params)
+{
+    std::vector<Row> out;
+    run(*m_handle, sql, params, &out);
+    return out;
+}
+
+std::unique_ptr<ResultSet> SqliteConnection::doOpenResult(const QString& sql, int blockSize)
+{
+    const QString table = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
+    run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + table, {}, nullptr);
+    run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {},
+        nullptr);
+    QStringList columns;
+    std::vector<Row> probe;
+    run(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, &probe, &columns);
+    const QVariant count =
+        [&] {
+            std::vector<Row> r;
+            run(*m_handle, QStringLiteral("SELECT max(rowid) FROM temp.") + table, {}, &r);
+            return r.empty() ? QVariant() : r.front().front();
+        }();
+    return std::make_unique<SqliteResultSet>(m_handle, table, columns, count.isNull() ? 0 : count.toInt(),
+                                             blockSize);
+}
+
+} // namespace db
