@@ -38,6 +38,13 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return result.front().front();
 }
 
+void Connection::forEachRow(const QString& sql, const std::function<void(const Row&)>& onRow,
+                            const QVariantList& params)
+{
+    notify(sql);
+    doForEachRow(sql, params, onRow);
+}
+
 std::unique_ptr<ResultSet> Connection::openResult(const QString& sql, int blockSize)
 {
     notify(sql);

@@ -38,6 +38,10 @@ public:
     std::vector<Row> rows(const QString& sql, const QVariantList& params = {});
     // First field of the first row; invalid when there is no row or it is NULL.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Streams the rows of a result of any size to the callback, one at a time, without holding
+    // them; for whole-result passes such as mirroring marks into a file or writing an export.
+    void forEachRow(const QString& sql, const std::function<void(const Row&)>& onRow,
+                    const QVariantList& params = {});
     // A result of any size, read in blocks on demand.
     std::unique_ptr<ResultSet> openResult(const QString& sql, int blockSize = 256);
 
@@ -58,6 +62,8 @@ protected:
     virtual int doExecute(const QString& sql, const QVariantList& params) = 0;
     virtual std::vector<Row> doRows(const QString& sql, const QVariantList& params) = 0;
     virtual std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) = 0;
+    virtual void doForEachRow(const QString& sql, const QVariantList& params,
+                              const std::function<void(const Row&)>& onRow) = 0;
 
 private:
     void notify(const QString& sql) const

@@ -72,6 +72,23 @@ TEST_P(ConnectionTest, ResultSetReadsOnlyTheBlocksAskedFor)
     EXPECT_EQ(rs->blocksFetched(), 4);
 }
 
+TEST_P(ConnectionTest, StreamsRowsInOrderAndStopsOnACallbackError)
+{
+    makeGrades();
+    for (int k = 0; k < 50; ++k)
+        connection->execute(QStringLiteral("INSERT INTO vse (key_int) VALUES (?)"), {k});
+    QList<int> seen;
+    connection->forEachRow(QStringLiteral("SELECT key_int FROM vse WHERE key_int >= ? ORDER BY key_int"),
+                           [&](const db::Connection::Row& r) { seen << r[0].toInt(); }, {40});
+    EXPECT_EQ(seen, (QList<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+    EXPECT_THROW(connection->forEachRow(QStringLiteral("SELECT key_int FROM vse"),
+                                        [](const db::Connection::Row&) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse")).toInt(), 50);
+    EXPECT_THROW(connection->forEachRow(QStringLiteral("SELECT * FROM nikde"), [](const db::Connection::Row&) {}),
+                 db::DbError);
+}
+
 TEST_P(ConnectionTest, EmptyResultSetHasColumnsAndNoRows)
 {
     makeGrades();

@@ -103,48 +103,94 @@ std::vector<Connection::Row> allRows(const PGresult* res)
     return rows;
 }
 
-ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
-{
-    PGresult* raw = nullptr;
-    if (params.isEmpty()) {
-        raw = PQexec(h.conn, sql.toUtf8().constData()); // may hold several statements
-    } else {
-        std::vector<QByteArray> storage;
-        std::vector<const char*> values;
-        std::vector<int> lengths, formats;
-        std::vector<Oid> types;
+// Parameters in the text format, except bytes, which go as binary bytea.
+struct BoundParams {
+    explicit BoundParams(const QVariantList& params)
+    {
         storage.reserve(static_cast<size_t>(params.size()));
         for (const QVariant& v : params) {
             const bool isBytes = v.typeId() == QMetaType::QByteArray;
-            if (v.isNull()) {
+            if (v.isNull())
                 storage.emplace_back();
-                values.push_back(nullptr);
-            } else {
-                storage.push_back(isBytes ? v.toByteArray()
-                                  : v.typeId() == QMetaType::Bool ? QByteArray(v.toBool() ? "1" : "0")
-                                                                  : v.toString().toUtf8());
-                values.push_back(storage.back().constData());
-            }
+            else if (isBytes)
+                storage.push_back(v.toByteArray());
+            else if (v.typeId() == QMetaType::Bool)
+                storage.push_back(v.toBool() ? QByteArray("1") : QByteArray("0"));
+            else
+                storage.push_back(v.toString().toUtf8());
+            values.push_back(v.isNull() ? nullptr : storage.back().constData());
             lengths.push_back(static_cast<int>(storage.back().size()));
             formats.push_back(isBytes ? 1 : 0);
             types.push_back(isBytes ? ByteaOid : 0);
         }
-        raw = PQexecParams(h.conn, numberPlaceholders(sql).toUtf8().constData(),
-                           static_cast<int>(params.size()), types.data(), values.data(),
-                           lengths.data(), formats.data(), 0);
     }
-    ResultPtr res(raw, PQclear);
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
-        return res;
-    const QByteArray state = res ? QByteArray(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QByteArray();
-    QString message = res ? QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed() : QString();
+    int count() const { return static_cast<int>(values.size()); }
+    std::vector<QByteArray> storage;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    std::vector<Oid> types;
+};
+
+[[noreturn]] void fail(Handle& h, const PGresult* res, const QString& sql)
+{
+    const QByteArray state = res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+    QString message = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : QString();
     if (message.isEmpty())
         message = pgMessage(h.conn);
     ErrorKind kind = kindOfState(state);
     if (PQstatus(h.conn) == CONNECTION_BAD)
         kind = ErrorKind::ConnectionLost;
     throw DbError(kind, message, sql);
+}
+
+ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
+{
+    PGresult* raw = nullptr;
+    if (params.isEmpty()) {
+        raw = PQexec(h.conn, sql.toUtf8().constData()); // may hold several statements
+    } else {
+        const BoundParams bound(params);
+        raw = PQexecParams(h.conn, numberPlaceholders(sql).toUtf8().constData(), bound.count(),
+                           bound.types.data(), bound.values.data(), bound.lengths.data(),
+                           bound.formats.data(), 0);
+    }
+    ResultPtr res(raw, PQclear);
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return res;
+    fail(h, res.get(), sql);
+}
+
+// Single-row mode: the server sends the rows one by one and none is kept after its callback.
+void stream(Handle& h, const QString& sql, const QVariantList& params,
+            const std::function<void(const Connection::Row&)>& onRow)
+{
+    const BoundParams bound(params);
+    if (!PQsendQueryParams(h.conn, numberPlaceholders(sql).toUtf8().constData(), bound.count(),
+                           bound.types.data(), bound.values.data(), bound.lengths.data(),
+                           bound.formats.data(), 0))
+        fail(h, nullptr, sql);
+    PQsetSingleRowMode(h.conn);
+    ResultPtr failure(nullptr, PQclear);
+    std::exception_ptr callbackError;
+    while (PGresult* raw = PQgetResult(h.conn)) {
+        ResultPtr res(raw, PQclear);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status == PGRES_SINGLE_TUPLE && !callbackError) {
+            try {
+                onRow(allRows(raw).front());
+            } catch (...) {
+                callbackError = std::current_exception(); // drain the rest before rethrowing
+            }
+        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
+                   status != PGRES_COMMAND_OK && !failure) {
+            failure = std::move(res);
+        }
+    }
+    if (failure)
+        fail(h, failure.get(), sql);
+    if (callbackError)
+        std::rethrow_exception(callbackError);
 }
 
 // A scrollable server cursor held across transactions: the server keeps the rows, we ask
@@ -266,6 +312,12 @@ std::vector<Connection::Row> PgConnection::doRows(const QString& sql, const QVar
 {
     const ResultPtr res = run(*m_handle, sql, params);
     return allRows(res.get());
+}
+
+void PgConnection::doForEachRow(const QString& sql, const QVariantList& params,
+                                const std::function<void(const Row&)>& onRow)
+{
+    stream(*m_handle, sql, params, onRow);
 }
 
 std::unique_ptr<ResultSet> PgConnection::doOpenResult(const QString& sql, int blockSize)

@@ -176,11 +176,15 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
-// Runs every statement of the text; rows of the last one that returns any are collected
-// when wanted. Returns the number of rows changed by the last statement.
-int run(Handle& h, const QString& sql, const QVariantList& params, std::vector<Connection::Row>* rows,
+using RowSink = std::function<void(const Connection::Row&)>;
+
+// Runs every statement of the text and hands each row to the sink when there is one.
+// Returns the number of rows changed by the last statement.
+int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink& sink,
         QStringList* columns = nullptr)
 {
+    if (!h.db)
+        throw DbError(ErrorKind::ConnectionLost, QStringLiteral("The database is closed."), sql);
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
@@ -203,19 +207,25 @@ int run(Handle& h, const QString& sql, const QVariantList& params, std::vector<C
                 *columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
         }
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            if (!rows)
+            if (!sink)
                 continue;
             Connection::Row row;
             row.reserve(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i)
                 row.push_back(columnValue(stmt, i));
-            rows->push_back(std::move(row));
+            sink(row);
         }
         if (rc != SQLITE_DONE)
             fail(h.db, rc, sql);
         changed = sqlite3_changes(h.db);
     }
     return changed;
+}
+
+int collect(Handle& h, const QString& sql, const QVariantList& params,
+            std::vector<Connection::Row>* out, QStringList* columns = nullptr)
+{
+    return run(h, sql, params, [out](const Connection::Row& r) { out->push_back(r); }, columns);
 }
 
 // Rows stay in a temporary table numbered by rowid, so any block is one indexed read.
@@ -230,7 +240,7 @@ public:
     ~SqliteResultSet() override
     {
         try {
-            run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + m_table, {}, nullptr);
+            run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + m_table, {}, {});
         } catch (...) {
         }
     }
@@ -239,10 +249,10 @@ protected:
     std::vector<Row> fetchBlock(int first, int count) override
     {
         std::vector<Row> out;
-        run(*m_handle,
-            QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
-                .arg(m_table),
-            {first, first + count}, &out);
+        collect(*m_handle,
+                QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                    .arg(m_table),
+                {first, first + count}, &out);
         return out;
     }
 
@@ -282,7 +292,7 @@ SqliteConnection::SqliteConnection(const ConnectionParams& params)
     run(*m_handle,
         QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
                        "PRAGMA cache_size=-32000; PRAGMA temp_store=FILE;"),
-        {}, nullptr);
+        {}, {});
 }
 
 SqliteConnection::~SqliteConnection() = default;
@@ -299,31 +309,32 @@ bool SqliteConnection::isAlive()
 
 int SqliteConnection::doExecute(const QString& sql, const QVariantList& params)
 {
-    return run(*m_handle, sql, params, nullptr);
+    return run(*m_handle, sql, params, {});
 }
 
 std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql, const QVariantList& params)
 {
     std::vector<Row> out;
-    run(*m_handle, sql, params, &out);
+    collect(*m_handle, sql, params, &out);
     return out;
+}
+
+void SqliteConnection::doForEachRow(const QString& sql, const QVariantList& params,
+                                    const std::function<void(const Row&)>& onRow)
+{
+    run(*m_handle, sql, params, onRow);
 }
 
 std::unique_ptr<ResultSet> SqliteConnection::doOpenResult(const QString& sql, int blockSize)
 {
     const QString table = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
-    run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + table, {}, nullptr);
-    run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {},
-        nullptr);
+    run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + table, {}, {});
+    run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {}, {});
     QStringList columns;
-    std::vector<Row> probe;
-    run(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, &probe, &columns);
-    const QVariant count =
-        [&] {
-            std::vector<Row> r;
-            run(*m_handle, QStringLiteral("SELECT max(rowid) FROM temp.") + table, {}, &r);
-            return r.empty() ? QVariant() : r.front().front();
-        }();
+    run(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, {}, &columns);
+    std::vector<Row> maxRow;
+    collect(*m_handle, QStringLiteral("SELECT max(rowid) FROM temp.") + table, {}, &maxRow);
+    const QVariant count = maxRow.empty() ? QVariant() : maxRow.front().front();
     return std::make_unique<SqliteResultSet>(m_handle, table, columns, count.isNull() ? 0 : count.toInt(),
                                              blockSize);
 }

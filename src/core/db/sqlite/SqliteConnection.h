@@ -28,6 +28,8 @@ protected:
     int doExecute(const QString& sql, const QVariantList& params) override;
     std::vector<Row> doRows(const QString& sql, const QVariantList& params) override;
     std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) override;
+    void doForEachRow(const QString& sql, const QVariantList& params,
+                      const std::function<void(const Row&)>& onRow) override;
 
 private:
     std::shared_ptr<Handle> m_handle;
