@@ -1,0 +1,185 @@
+#include "data/SearchForms.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace data
+{
+
+namespace
+{
+
+// Removes every part from "(" to the next ")" inclusive; an unclosed "(" drops the rest.
+QString withoutBracketedParts(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(QLatin1Char('('), position);
+        if (open < 0) {
+            result += QStringView(text).mid(position);
+            return result;
+        }
+        result += QStringView(text).mid(position, open - position);
+        const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
+        if (close < 0)
+            return result;
+        position = close + 1;
+    }
+}
+
+bool isSpanishList(const QString& countryListText)
+{
+    return countryListText.startsWith(QLatin1String("ESP"), Qt::CaseInsensitive);
+}
+
+// Spanish F and C designations are written with dots that the stored form leaves out.
+bool hasSpanishDottedSeries(const QString& designation)
+{
+    return designation.startsWith(QLatin1Char('F'), Qt::CaseInsensitive) ||
+           designation.startsWith(QLatin1Char('C'), Qt::CaseInsensitive);
+}
+
+// Drops the outer brackets that wrap a whole stored condition.
+QString withoutOuterBrackets(QString condition)
+{
+    condition = condition.trimmed();
+    if (condition.startsWith(QLatin1String("(("))) {
+        condition.remove(0, 2);
+        if (condition.endsWith(QLatin1String("))")))
+            condition.chop(2);
+    }
+    if (condition.startsWith(QLatin1Char('(')))
+        condition.remove(0, 1);
+    if (condition.endsWith(QLatin1Char(')')))
+        condition.chop(1);
+    return condition;
+}
+
+// ") AND (" and every other text from a ")" to the next "(" becomes the separator ";".
+QString withPartSeparators(const QString& condition)
+{
+    QString result;
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype close = condition.indexOf(QLatin1Char(')'), position);
+        const qsizetype open = close < 0 ? -1 : condition.indexOf(QLatin1Char('('), close + 1);
+        if (open < 0) {
+            result += QStringView(condition).mid(position);
+            return result;
+        }
+        result += QStringView(condition).mid(position, close - position);
+        result += QLatin1Char(';');
+        position = open + 1;
+    }
+}
+
+QString quoted(QStringView text)
+{
+    return QLatin1Char('\'') + text.toString() + QLatin1Char('\'');
+}
+
+// The standard's kind sits between the characters 7 and 8 of norma_hl, its number between the
+// 8 and "|". A kind without its closing 8 runs to the end of the part.
+void readStandardPart(const QString& part, QueryInfo& info)
+{
+    const QChar kindStart(7);
+    const QChar kindEnd(8);
+    const qsizetype kindPosition = part.indexOf(kindStart);
+    if (kindPosition >= 0) {
+        const qsizetype end = part.indexOf(kindEnd, kindPosition + 1);
+        const qsizetype length = end < 0 ? -1 : end - kindPosition - 1;
+        info.kind = quoted(QStringView(part).mid(kindPosition + 1, length));
+    }
+    if (part.contains(QLatin1Char('|'))) {
+        const qsizetype numberPosition = part.indexOf(kindEnd);
+        const qsizetype end =
+            numberPosition < 0 ? -1 : part.indexOf(QLatin1Char('|'), numberPosition + 1);
+        if (end >= 0)
+            info.number =
+                quoted(QStringView(part).mid(numberPosition + 1, end - numberPosition - 1));
+    }
+}
+
+void readDesignationPart(const QString& part, QueryInfo& info)
+{
+    const qsizetype quote = part.indexOf(QLatin1Char('\''));
+    if (quote >= 0)
+        info.designation = part.mid(quote);
+}
+
+bool isGiven(const QVariant& limit)
+{
+    return !limit.isNull() && limit.toDouble() != 0.0;
+}
+
+// Rounds half away from zero on the value as it was written (15 significant digits), so that
+// 1.005 with two decimals shows 1,01 as it reads in the data, not 1,00 of its binary form.
+QString formatLimit(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = QString::number(value * scale, 'g', 15).toDouble();
+    double rounded = std::round(scaled) / scale;
+    if (rounded == 0.0)
+        rounded = 0.0; // no "-0,00"
+    return QString::number(rounded, 'f', decimals);
+}
+
+} // namespace
+
+QString NormalizeDesignation(const QVariant& designation, const QString& countryListText)
+{
+    if (designation.isNull())
+        return QString();
+    QString text = designation.toString();
+    if (isSpanishList(countryListText) && hasSpanishDottedSeries(text))
+        text.remove(QLatin1Char('.'));
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('-'));
+    return withoutBracketedParts(text);
+}
+
+QueryInfo SplitStandardCondition(const QString& condition)
+{
+    QueryInfo info;
+    const QString separated =
+        withPartSeparators(withoutOuterBrackets(condition)) + QLatin1Char(';');
+    const QStringList parts = separated.split(QLatin1Char(';'));
+    for (QString part : parts) {
+        part.replace(QLatin1Char('%'), QLatin1Char('*'));
+        if (part.startsWith(QLatin1String("NORMA_HL LIKE"), Qt::CaseInsensitive))
+            readStandardPart(part, info);
+        else if (part.startsWith(QLatin1String("ZNAC LIKE"), Qt::CaseInsensitive))
+            readDesignationPart(part, info);
+    }
+    return info;
+}
+
+QString FormatComposition(const QVariant& sign, const QVariant& minimum, const QVariant& maximum,
+                          int decimals)
+{
+    if (decimals < 0 || decimals > 6)
+        throw std::out_of_range("composition decimals must be 0 to 6");
+
+    QString text;
+    const QString signText = sign.isNull() ? QString() : sign.toString();
+    if (!signText.isEmpty())
+        text = signText + QLatin1Char(' ');
+    if (isGiven(minimum))
+        text += formatLimit(minimum.toDouble(), decimals) + QLatin1String(" - ");
+    if (isGiven(maximum))
+        text += formatLimit(maximum.toDouble(), decimals);
+    if (text.size() > 2 && text.endsWith(QLatin1String(" - "))) {
+        text.chop(2);
+        text = text.trimmed();
+    }
+    if (!text.trimmed().isEmpty())
+        text += QLatin1Char('%');
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+} // namespace data
