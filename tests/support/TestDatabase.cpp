@@ -6,8 +6,10 @@
 #include <QProcessEnvironment>
 #include <atomic>
 
-namespace testsupport {
-namespace {
+namespace testsupport
+{
+namespace
+{
 
 QString env(const char* name)
 {
@@ -40,9 +42,8 @@ ScratchServer::ScratchServer(db::Backend backend)
     }
     m_params = db::ConnectionParams::fromServerText(server, env("BREX_TEST_PG_USER"),
                                                     env("BREX_TEST_PG_PASSWORD"), QString());
-    m_params.databasePrefix = QStringLiteral("t%1_%2_")
-                                  .arg(QCoreApplication::applicationPid())
-                                  .arg(counter.fetch_add(1));
+    m_params.databasePrefix =
+        QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
 }
 
 ScratchServer::~ScratchServer()

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace testsupport {
+namespace testsupport
+{
 
 // A "server" of its own for one test: a temporary folder for SQLite, or a unique database
 // name prefix on the throwaway PostgreSQL cluster that ./test starts. Everything it created
 // is removed when it goes.
-class ScratchServer {
+class ScratchServer
+{
 public:
     explicit ScratchServer(db::Backend backend);
     ~ScratchServer();
@@ -21,8 +23,10 @@ public:
     // Parameters of the server, without a database.
     db::ConnectionParams params() const { return m_params; }
     // Makes an empty database of that logical name (PostgreSQL: with citext) and connects.
-    std::unique_ptr<db::Connection> createDatabase(const QString& logicalName = QStringLiteral("BREX32_Z"));
-    std::unique_ptr<db::Connection> connect(const QString& logicalName = QStringLiteral("BREX32_Z")) const;
+    std::unique_ptr<db::Connection>
+    createDatabase(const QString& logicalName = QStringLiteral("BREX32_Z"));
+    std::unique_ptr<db::Connection>
+    connect(const QString& logicalName = QStringLiteral("BREX32_Z")) const;
     void dropDatabase(const QString& logicalName);
 
 private:
@@ -33,7 +37,8 @@ private:
 };
 
 // Base of every test that runs once per backend.
-class BothBackends : public ::testing::TestWithParam<db::Backend> {
+class BothBackends : public ::testing::TestWithParam<db::Backend>
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -46,7 +51,7 @@ std::string backendName(const ::testing::TestParamInfo<db::Backend>& info);
 
 } // namespace testsupport
 
-#define BREX_INSTANTIATE_BOTH_BACKENDS(Suite)                                                     \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                     \
+#define BREX_INSTANTIATE_BOTH_BACKENDS(Suite)                                                      \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                      \
                              ::testing::Values(db::Backend::Sqlite, db::Backend::Postgres),        \
                              ::testsupport::backendName)

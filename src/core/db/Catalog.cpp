@@ -3,7 +3,8 @@
 #include "db/Connection.h"
 #include "db/SqlText.h"
 
-namespace db {
+namespace db
+{
 
 QStringList Catalog::listObjects(ObjectKind kind, const QString& namePattern) const
 {
@@ -21,7 +22,8 @@ QStringList Catalog::listObjects(ObjectKind kind, const QString& namePattern) co
                                    "AND ? = 'view' AND lower(viewname) LIKE lower(?) "
                                    "ORDER BY viewname");
     }
-    const QString type = kind == ObjectKind::Table ? QStringLiteral("table") : QStringLiteral("view");
+    const QString type =
+        kind == ObjectKind::Table ? QStringLiteral("table") : QStringLiteral("view");
     QStringList names;
     for (const auto& row : m_connection.rows(sql, {type, namePattern}))
         names << row.front().toString();
@@ -30,14 +32,12 @@ QStringList Catalog::listObjects(ObjectKind kind, const QString& namePattern) co
 
 bool Catalog::tableExists(const QString& name) const
 {
-    return !listObjects(ObjectKind::Table, sql::escapeLike(name, false))
-                .isEmpty();
+    return !listObjects(ObjectKind::Table, sql::escapeLike(name, false)).isEmpty();
 }
 
 bool Catalog::viewExists(const QString& name) const
 {
-    return !listObjects(ObjectKind::View, sql::escapeLike(name, false))
-                .isEmpty();
+    return !listObjects(ObjectKind::View, sql::escapeLike(name, false)).isEmpty();
 }
 
 } // namespace db

@@ -3,14 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace db {
+namespace db
+{
 
 class Connection;
 
 enum class ObjectKind { Table, View };
 
 // What tables and views a database holds. Names are compared case-insensitively.
-class Catalog {
+class Catalog
+{
 public:
     explicit Catalog(Connection& connection) : m_connection(connection) {}
 
@@ -18,7 +20,8 @@ public:
     bool viewExists(const QString& name) const;
     // Names of the tables or views whose name matches a LIKE pattern (already escaped with
     // sql::escapeLike where it holds user text), sorted.
-    QStringList listObjects(ObjectKind kind, const QString& namePattern = QStringLiteral("%")) const;
+    QStringList listObjects(ObjectKind kind,
+                            const QString& namePattern = QStringLiteral("%")) const;
 
 private:
     Connection& m_connection;

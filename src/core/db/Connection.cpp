@@ -4,7 +4,8 @@
 #include "db/postgres/PgConnection.h"
 #include "db/sqlite/SqliteConnection.h"
 
-namespace db {
+namespace db
+{
 
 std::unique_ptr<Connection> Connection::open(const ConnectionParams& params)
 {

@@ -10,14 +10,16 @@
 #include <memory>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 class Dialect;
 
 // One open database. Statements are sent as text; values reach them either as '?' parameters
 // or through sql::quoteLiteral. Every failure is thrown as DbError; nothing here talks to
 // the user.
-class Connection {
+class Connection
+{
 public:
     using Row = std::vector<QVariant>;
     using StatementObserver = std::function<void(const QString&)>;
@@ -77,7 +79,8 @@ private:
 };
 
 // Rolls back in its destructor unless committed.
-class Transaction {
+class Transaction
+{
 public:
     explicit Transaction(Connection& connection) : m_connection(connection)
     {

@@ -4,7 +4,8 @@
 
 #include <QDir>
 
-namespace db {
+namespace db
+{
 
 ConnectionParams ConnectionParams::fromServerText(const QString& server, const QString& user,
                                                   const QString& password,
@@ -44,7 +45,8 @@ ConnectionParams ConnectionParams::withDatabase(const QString& name) const
 
 } // namespace db
 
-namespace db {
+namespace db
+{
 
 QString ConnectionParams::physicalName(const QString& logicalName) const
 {

@@ -2,19 +2,20 @@
 
 #include <QString>
 
-namespace db {
+namespace db
+{
 
 enum class Backend { Sqlite, Postgres };
 
 // Where a database lives. The login's "server" text is turned into this by fromServerText.
 struct ConnectionParams {
     Backend backend = Backend::Sqlite;
-    QString folder;   // SQLite: the folder that holds the database files
-    QString host;     // PostgreSQL
-    int port = 5432;  // PostgreSQL
-    QString user;     // PostgreSQL
-    QString password; // PostgreSQL; never logged
-    QString database; // logical name: "BREX32_Z", "BREX32_NZ", or empty for the catalogue
+    QString folder;          // SQLite: the folder that holds the database files
+    QString host;            // PostgreSQL
+    int port = 5432;         // PostgreSQL
+    QString user;            // PostgreSQL
+    QString password;        // PostgreSQL; never logged
+    QString database;        // logical name: "BREX32_Z", "BREX32_NZ", or empty for the catalogue
     QString applicationName; // shown to the server as who is connected
     bool createIfMissing = false; // SQLite: make the file when it is not there yet
     // PostgreSQL: put before every database name, so that several sets of the two databases

@@ -3,7 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
-namespace db {
+namespace db
+{
 
 // The kinds of failure the login and the windows react to differently; everything else is
 // Other and is shown with the server's message.
@@ -16,7 +17,8 @@ enum class ErrorKind {
     Other,
 };
 
-class DbError : public std::runtime_error {
+class DbError : public std::runtime_error
+{
 public:
     DbError(ErrorKind kind, const QString& serverMessage, const QString& statement = {});
 

@@ -1,9 +1,12 @@
 #include "db/Dialect.h"
 
-namespace db {
-namespace {
+namespace db
+{
+namespace
+{
 
-class SqliteDialect : public Dialect {
+class SqliteDialect : public Dialect
+{
 public:
     // NOCASE is replaced on every connection by a comparison that folds all letters.
     QString textType() const override { return QStringLiteral("TEXT COLLATE NOCASE"); }
@@ -15,9 +18,14 @@ public:
     {
         return logicalName.toUpper() + QStringLiteral(".sqlite");
     }
+    QString dropObjectCascade(bool isView, const QString& name) const override
+    {
+        return (isView ? dropViewIfExists(name) : dropTableIfExists(name));
+    }
 };
 
-class PostgresDialect : public Dialect {
+class PostgresDialect : public Dialect
+{
 public:
     // citext keeps its case-insensitivity through CREATE TABLE AS into working tables.
     QString textType() const override { return QStringLiteral("citext"); }
@@ -28,6 +36,11 @@ public:
     QString physicalDatabaseName(const QString& logicalName) const override
     {
         return logicalName.toLower();
+    }
+    QString dropObjectCascade(bool isView, const QString& name) const override
+    {
+        return (isView ? dropViewIfExists(name) : dropTableIfExists(name)) +
+               QStringLiteral(" CASCADE");
     }
 };
 

@@ -4,11 +4,13 @@
 
 #include <QString>
 
-namespace db {
+namespace db
+{
 
 // The few things the two backends spell differently. Windows and core objects ask here and
 // never spell backend-specific SQL themselves.
-class Dialect {
+class Dialect
+{
 public:
     static const Dialect& forBackend(Backend backend);
     virtual ~Dialect() = default;
@@ -36,6 +38,9 @@ public:
     {
         return QStringLiteral("DROP VIEW IF EXISTS ") + view;
     }
+    // Dropping one of our own objects together with the views built on it (history views
+    // of a window stack on each other); SQLite does not track such dependencies.
+    virtual QString dropObjectCascade(bool isView, const QString& name) const = 0;
 };
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "db/ResultSet.h"
 
-namespace db {
+namespace db
+{
 
 ResultSet::ResultSet(QStringList columns, int rowCount, int blockSize)
     : m_columns(std::move(columns)), m_rowCount(rowCount), m_blockSize(blockSize)

@@ -6,12 +6,14 @@
 #include <list>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 // A query result whose rows stay on the server: the row count is known at once, rows are
 // read in blocks around the row asked for, and only a few blocks are held at a time.
 // A NULL field is an invalid QVariant.
-class ResultSet {
+class ResultSet
+{
 public:
     using Row = std::vector<QVariant>;
 

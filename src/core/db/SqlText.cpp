@@ -1,6 +1,7 @@
 #include "db/SqlText.h"
 
-namespace sql {
+namespace sql
+{
 
 QString quoteLiteral(const QString& value)
 {

@@ -4,7 +4,8 @@
 
 // The only ways a value from a user, a file or the network becomes SQL text. Conditions are
 // kept as text in a window's history, so values are quoted here rather than bound there.
-namespace sql {
+namespace sql
+{
 
 // 'text' with every apostrophe doubled; NUL characters are dropped.
 QString quoteLiteral(const QString& value);

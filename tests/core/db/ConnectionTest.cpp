@@ -5,20 +5,24 @@
 
 using testsupport::BothBackends;
 
-namespace {
+namespace
+{
 
-class ConnectionTest : public BothBackends {
+class ConnectionTest : public BothBackends
+{
 protected:
     void makeGrades()
     {
         const auto& d = connection->dialect();
-        connection->execute(QStringLiteral("CREATE TABLE vse (key_int %1, zeme %2, norma %2, znacka %2, "
-                                           "hodnota %3, obraz %4)")
-                                .arg(d.integerType(), d.textType(), d.realType(), d.blobType()));
+        connection->execute(
+            QStringLiteral("CREATE TABLE vse (key_int %1, zeme %2, norma %2, znacka %2, "
+                           "hodnota %3, obraz %4)")
+                .arg(d.integerType(), d.textType(), d.realType(), d.blobType()));
     }
     int count(const QString& where)
     {
-        return connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse WHERE ") + where).toInt();
+        return connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse WHERE ") + where)
+            .toInt();
     }
 };
 
@@ -26,9 +30,11 @@ TEST_P(ConnectionTest, RoundTripsValuesAndNulls)
 {
     makeGrades();
     const QByteArray picture("\x00\xff\x10jpeg", 7);
-    connection->execute(QStringLiteral("INSERT INTO vse VALUES (?, ?, ?, ?, ?, ?)"),
-                        {1, QStringLiteral("CZE"), QVariant(), QStringLiteral("11 373"), 0.25, picture});
-    const auto rows = connection->rows(QStringLiteral("SELECT key_int, zeme, norma, znacka, hodnota, obraz FROM vse"));
+    connection->execute(
+        QStringLiteral("INSERT INTO vse VALUES (?, ?, ?, ?, ?, ?)"),
+        {1, QStringLiteral("CZE"), QVariant(), QStringLiteral("11 373"), 0.25, picture});
+    const auto rows = connection->rows(
+        QStringLiteral("SELECT key_int, zeme, norma, znacka, hodnota, obraz FROM vse"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].toInt(), 1);
     EXPECT_EQ(rows[0][1].toString(), QStringLiteral("CZE"));
@@ -37,15 +43,18 @@ TEST_P(ConnectionTest, RoundTripsValuesAndNulls)
     EXPECT_DOUBLE_EQ(rows[0][4].toDouble(), 0.25);
     EXPECT_EQ(rows[0][5].toByteArray(), picture);
     EXPECT_TRUE(connection->scalar(QStringLiteral("SELECT norma FROM vse")).isNull());
-    EXPECT_TRUE(connection->scalar(QStringLiteral("SELECT norma FROM vse WHERE key_int = 2")).isNull());
+    EXPECT_TRUE(
+        connection->scalar(QStringLiteral("SELECT norma FROM vse WHERE key_int = 2")).isNull());
 }
 
 TEST_P(ConnectionTest, ExecuteReportsChangedRows)
 {
     makeGrades();
     for (int k = 1; k <= 5; ++k)
-        connection->execute(QStringLiteral("INSERT INTO vse (key_int, zeme) VALUES (?, 'CZE')"), {k});
-    EXPECT_EQ(connection->execute(QStringLiteral("UPDATE vse SET zeme = 'DEU' WHERE key_int > 2")), 3);
+        connection->execute(QStringLiteral("INSERT INTO vse (key_int, zeme) VALUES (?, 'CZE')"),
+                            {k});
+    EXPECT_EQ(connection->execute(QStringLiteral("UPDATE vse SET zeme = 'DEU' WHERE key_int > 2")),
+              3);
 }
 
 TEST_P(ConnectionTest, ResultSetReadsOnlyTheBlocksAskedFor)
@@ -56,7 +65,8 @@ TEST_P(ConnectionTest, ResultSetReadsOnlyTheBlocksAskedFor)
         connection->execute(QStringLiteral("INSERT INTO vse (key_int, znacka) VALUES (?, ?)"),
                             {k, QStringLiteral("G%1").arg(k)});
     connection->commit();
-    auto rs = connection->openResult(QStringLiteral("SELECT key_int, znacka, norma FROM vse ORDER BY key_int DESC"), 64);
+    auto rs = connection->openResult(
+        QStringLiteral("SELECT key_int, znacka, norma FROM vse ORDER BY key_int DESC"), 64);
     ASSERT_EQ(rs->rowCount(), 1000);
     EXPECT_EQ(rs->columnCount(), 3);
     EXPECT_EQ(rs->columnIndex(QStringLiteral("ZNACKA")), 1);
@@ -67,7 +77,7 @@ TEST_P(ConnectionTest, ResultSetReadsOnlyTheBlocksAskedFor)
     EXPECT_EQ(rs->value(64, 0).toInt(), 935);
     EXPECT_TRUE(rs->isNull(10, 2));
     EXPECT_FALSE(rs->value(1000, 0).isValid());
-    EXPECT_EQ(rs->blocksFetched(), 4); // blocks 0, 15, 7, 1 only
+    EXPECT_EQ(rs->blocksFetched(), 4);       // blocks 0, 15, 7, 1 only
     EXPECT_EQ(rs->value(1, 0).toInt(), 998); // still cached
     EXPECT_EQ(rs->blocksFetched(), 4);
 }
@@ -78,14 +88,17 @@ TEST_P(ConnectionTest, StreamsRowsInOrderAndStopsOnACallbackError)
     for (int k = 0; k < 50; ++k)
         connection->execute(QStringLiteral("INSERT INTO vse (key_int) VALUES (?)"), {k});
     QList<int> seen;
-    connection->forEachRow(QStringLiteral("SELECT key_int FROM vse WHERE key_int >= ? ORDER BY key_int"),
-                           [&](const db::Connection::Row& r) { seen << r[0].toInt(); }, {40});
+    connection->forEachRow(
+        QStringLiteral("SELECT key_int FROM vse WHERE key_int >= ? ORDER BY key_int"),
+        [&](const db::Connection::Row& r) { seen << r[0].toInt(); }, {40});
     EXPECT_EQ(seen, (QList<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
-    EXPECT_THROW(connection->forEachRow(QStringLiteral("SELECT key_int FROM vse"),
-                                        [](const db::Connection::Row&) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(connection->forEachRow(
+                     QStringLiteral("SELECT key_int FROM vse"),
+                     [](const db::Connection::Row&) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse")).toInt(), 50);
-    EXPECT_THROW(connection->forEachRow(QStringLiteral("SELECT * FROM nikde"), [](const db::Connection::Row&) {}),
+    EXPECT_THROW(connection->forEachRow(QStringLiteral("SELECT * FROM nikde"),
+                                        [](const db::Connection::Row&) {}),
                  db::DbError);
 }
 
@@ -104,7 +117,8 @@ TEST_P(ConnectionTest, TwoResultSetsStayIndependent)
     for (int k = 0; k < 10; ++k)
         connection->execute(QStringLiteral("INSERT INTO vse (key_int) VALUES (?)"), {k});
     auto up = connection->openResult(QStringLiteral("SELECT key_int FROM vse ORDER BY key_int"), 4);
-    auto down = connection->openResult(QStringLiteral("SELECT key_int FROM vse ORDER BY key_int DESC"), 4);
+    auto down =
+        connection->openResult(QStringLiteral("SELECT key_int FROM vse ORDER BY key_int DESC"), 4);
     EXPECT_EQ(up->value(9, 0).toInt(), 9);
     EXPECT_EQ(down->value(9, 0).toInt(), 0);
     up.reset();
@@ -115,8 +129,9 @@ TEST_P(ConnectionTest, TwoResultSetsStayIndependent)
 TEST_P(ConnectionTest, TypedValuesNeverChangeTheStatement)
 {
     makeGrades();
-    const QStringList stored = {QStringLiteral("O'Brien"), QStringLiteral("50%Ni"), QStringLiteral("50xNi"),
-                                QStringLiteral("A_1"), QStringLiteral("AB1"), QStringLiteral("C\\D")};
+    const QStringList stored = {QStringLiteral("O'Brien"), QStringLiteral("50%Ni"),
+                                QStringLiteral("50xNi"),   QStringLiteral("A_1"),
+                                QStringLiteral("AB1"),     QStringLiteral("C\\D")};
     for (int i = 0; i < stored.size(); ++i)
         connection->execute(QStringLiteral("INSERT INTO vse (key_int, znacka) VALUES (%1, %2)")
                                 .arg(i)
@@ -125,13 +140,18 @@ TEST_P(ConnectionTest, TypedValuesNeverChangeTheStatement)
         const char* typed;
         int matches;
     };
-    const Case cases[] = {{"O'Brien", 1}, {"50%Ni", 1}, {"A_1", 1}, {"C\\D", 1}, {"50*", 2},
-                          {"'; DROP TABLE vse; --", 0}, {"%", 0}, {"_", 0}, {"*", 6}, {"o'b*", 1}};
+    const Case cases[] = {{"O'Brien", 1}, {"50%Ni", 1}, {"A_1", 1},
+                          {"C\\D", 1},    {"50*", 2},   {"'; DROP TABLE vse; --", 0},
+                          {"%", 0},       {"_", 0},     {"*", 6},
+                          {"o'b*", 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(count(QStringLiteral("znacka LIKE ") + sql::likePattern(QString::fromUtf8(c.typed))), c.matches)
+        EXPECT_EQ(
+            count(QStringLiteral("znacka LIKE ") + sql::likePattern(QString::fromUtf8(c.typed))),
+            c.matches)
             << c.typed;
-        EXPECT_EQ(count(QStringLiteral("znacka = ") + sql::quoteLiteral(QString::fromUtf8(c.typed))),
-                  stored.contains(QString::fromUtf8(c.typed), Qt::CaseInsensitive) ? 1 : 0)
+        EXPECT_EQ(
+            count(QStringLiteral("znacka = ") + sql::quoteLiteral(QString::fromUtf8(c.typed))),
+            stored.contains(QString::fromUtf8(c.typed), Qt::CaseInsensitive) ? 1 : 0)
             << c.typed;
     }
     EXPECT_TRUE(db::Catalog(*connection).tableExists(QStringLiteral("vse")));
@@ -140,8 +160,9 @@ TEST_P(ConnectionTest, TypedValuesNeverChangeTheStatement)
 TEST_P(ConnectionTest, TextComparisonFoldsCzechLetters)
 {
     makeGrades();
-    connection->execute(QStringLiteral("INSERT INTO vse (key_int, zeme, norma) VALUES "
-                                       "(1, 'CZE', 'ČSN 41 1373'), (2, 'DEU', 'DIN 17100'), (3, 'SVK', 'STN ŽĎÁR')"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO vse (key_int, zeme, norma) VALUES "
+        "(1, 'CZE', 'ČSN 41 1373'), (2, 'DEU', 'DIN 17100'), (3, 'SVK', 'STN ŽĎÁR')"));
     EXPECT_EQ(count(QStringLiteral("norma LIKE 'čsn%'")), 1);
     EXPECT_EQ(count(QStringLiteral("norma LIKE '%žďár'")), 1);
     EXPECT_EQ(count(QStringLiteral("norma LIKE 'din 171__'")), 1);
@@ -150,8 +171,13 @@ TEST_P(ConnectionTest, TextComparisonFoldsCzechLetters)
     // Working tables made from the data keep the behaviour.
     connection->execute(connection->dialect().createTableAs(QStringLiteral("pracovni1x1"),
                                                             QStringLiteral("SELECT * FROM vse")));
-    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM pracovni1x1 WHERE norma LIKE 'ČSN%'")).toInt(), 1);
-    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT upper(norma) FROM vse WHERE key_int = 3")).toString(),
+    EXPECT_EQ(
+        connection
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM pracovni1x1 WHERE norma LIKE 'ČSN%'"))
+            .toInt(),
+        1);
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT upper(norma) FROM vse WHERE key_int = 3"))
+                  .toString(),
               QStringLiteral("STN ŽĎÁR"));
 }
 
@@ -190,7 +216,8 @@ TEST_P(ConnectionTest, CatalogListsTablesAndViews)
     EXPECT_FALSE(catalog.tableExists(QStringLiteral("pracovni1x1x2"))); // '_' is not a wildcard
     EXPECT_EQ(catalog.listObjects(db::ObjectKind::Table, QStringLiteral("prac%")),
               QStringList{QStringLiteral("pracovni1x1")});
-    EXPECT_EQ(catalog.listObjects(db::ObjectKind::View), QStringList{QStringLiteral("pracovni1x1_2")});
+    EXPECT_EQ(catalog.listObjects(db::ObjectKind::View),
+              QStringList{QStringLiteral("pracovni1x1_2")});
 }
 
 TEST_P(ConnectionTest, MissingDatabaseIsReportedNotCreated)
@@ -215,12 +242,14 @@ TEST(ConnectionFailures, UnreachableServerAndMissingFolder)
         }
         return db::ErrorKind::Other;
     };
-    auto pg = db::ConnectionParams::fromServerText(QStringLiteral("127.0.0.1:1"), QStringLiteral("sa"),
-                                                   QString(), QString());
-    EXPECT_EQ(kindOf(pg.withDatabase(QStringLiteral("BREX32_Z"))), db::ErrorKind::ServerUnreachable);
+    auto pg = db::ConnectionParams::fromServerText(QStringLiteral("127.0.0.1:1"),
+                                                   QStringLiteral("sa"), QString(), QString());
+    EXPECT_EQ(kindOf(pg.withDatabase(QStringLiteral("BREX32_Z"))),
+              db::ErrorKind::ServerUnreachable);
     auto lite = db::ConnectionParams::fromServerText(QStringLiteral("/nonexistent/brex"), QString(),
                                                      QString(), QString());
-    EXPECT_EQ(kindOf(lite.withDatabase(QStringLiteral("BREX32_Z"))), db::ErrorKind::ServerUnreachable);
+    EXPECT_EQ(kindOf(lite.withDatabase(QStringLiteral("BREX32_Z"))),
+              db::ErrorKind::ServerUnreachable);
 }
 
 TEST(ConnectionFailures, WrongPasswordIsALoginFailure)
@@ -252,10 +281,13 @@ TEST(ServerText, ChoosesTheBackend)
                           {"dbserver", db::Backend::Postgres, "dbserver", 5432},
                           {"dbserver:6543", db::Backend::Postgres, "dbserver", 6543}};
     for (const Case& c : cases) {
-        const auto p = db::ConnectionParams::fromServerText(QString::fromUtf8(c.text), QStringLiteral(" sa "),
-                                                            QStringLiteral("pw"), QStringLiteral("/home/u/data"));
+        const auto p = db::ConnectionParams::fromServerText(
+            QString::fromUtf8(c.text), QStringLiteral(" sa "), QStringLiteral("pw"),
+            QStringLiteral("/home/u/data"));
         EXPECT_EQ(p.backend, c.backend) << c.text;
-        EXPECT_EQ(c.backend == db::Backend::Sqlite ? p.folder : p.host, QString::fromUtf8(c.hostOrFolder)) << c.text;
+        EXPECT_EQ(c.backend == db::Backend::Sqlite ? p.folder : p.host,
+                  QString::fromUtf8(c.hostOrFolder))
+            << c.text;
         EXPECT_EQ(p.port, c.port) << c.text;
         EXPECT_EQ(p.user, QStringLiteral("sa"));
     }

@@ -4,7 +4,8 @@
 
 #include <libpq-fe.h>
 
-namespace db {
+namespace db
+{
 
 struct PgConnection::Handle {
     PGconn* conn = nullptr;
@@ -16,7 +17,8 @@ struct PgConnection::Handle {
     }
 };
 
-namespace {
+namespace
+{
 
 using Handle = PgConnection::Handle;
 using ResultPtr = std::unique_ptr<PGresult, void (*)(PGresult*)>;
@@ -41,11 +43,13 @@ ErrorKind kindOfState(const QByteArray& state)
 ErrorKind kindOfConnectFailure(const QString& message)
 {
     if (message.contains(QLatin1String("password authentication failed")) ||
-        (message.contains(QLatin1String("role")) && message.contains(QLatin1String("does not exist"))) ||
+        (message.contains(QLatin1String("role")) &&
+         message.contains(QLatin1String("does not exist"))) ||
         message.contains(QLatin1String("no password supplied")) ||
         message.contains(QLatin1String("no pg_hba.conf entry")))
         return ErrorKind::LoginFailed;
-    if (message.contains(QLatin1String("database")) && message.contains(QLatin1String("does not exist")))
+    if (message.contains(QLatin1String("database")) &&
+        message.contains(QLatin1String("does not exist")))
         return ErrorKind::ObjectMissing;
     return ErrorKind::ServerUnreachable;
 }
@@ -133,7 +137,8 @@ struct BoundParams {
 
 [[noreturn]] void fail(Handle& h, const PGresult* res, const QString& sql)
 {
-    const QByteArray state = res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+    const QByteArray state =
+        res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
     QString message = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : QString();
     if (message.isEmpty())
         message = pgMessage(h.conn);
@@ -195,7 +200,8 @@ void stream(Handle& h, const QString& sql, const QVariantList& params,
 
 // A scrollable server cursor held across transactions: the server keeps the rows, we ask
 // for one block at a time by absolute position.
-class PgResultSet : public ResultSet {
+class PgResultSet : public ResultSet
+{
 public:
     PgResultSet(std::shared_ptr<Handle> h, QString cursor, QStringList columns, int rowCount,
                 int blockSize)
@@ -261,19 +267,31 @@ PgConnection::PgConnection(const ConnectionParams& params)
     const QByteArray port = QByteArray::number(params.port);
     const QByteArray user = params.user.toUtf8();
     const QByteArray password = params.password.toUtf8();
-    const QByteArray dbname =
-        params.database.isEmpty()
-            ? QByteArray("postgres")
-            : params.physicalName(params.database).toUtf8();
-    const QByteArray app = (params.applicationName.isEmpty() ? QStringLiteral("BREX 32")
-                                                             : params.applicationName)
-                               .left(63)
-                               .toUtf8();
-    const char* keys[] = {"host", "port", "user", "password", "dbname", "application_name",
-                          "connect_timeout", "client_encoding", nullptr};
-    const char* values[] = {host.constData(), port.constData(), user.constData(),
-                            password.constData(), dbname.constData(), app.constData(), "10",
-                            "UTF8", nullptr};
+    const QByteArray dbname = params.database.isEmpty()
+                                  ? QByteArray("postgres")
+                                  : params.physicalName(params.database).toUtf8();
+    const QByteArray app =
+        (params.applicationName.isEmpty() ? QStringLiteral("BREX 32") : params.applicationName)
+            .left(63)
+            .toUtf8();
+    const char* keys[] = {"host",
+                          "port",
+                          "user",
+                          "password",
+                          "dbname",
+                          "application_name",
+                          "connect_timeout",
+                          "client_encoding",
+                          nullptr};
+    const char* values[] = {host.constData(),
+                            port.constData(),
+                            user.constData(),
+                            password.constData(),
+                            dbname.constData(),
+                            app.constData(),
+                            "10",
+                            "UTF8",
+                            nullptr};
     m_handle->conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(m_handle->conn) != CONNECTION_OK) {
         const QString message = pgMessage(m_handle->conn);

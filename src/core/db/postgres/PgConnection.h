@@ -4,10 +4,12 @@
 
 #include <memory>
 
-namespace db {
+namespace db
+{
 
 // A PostgreSQL server shared by several workstations, reached with libpq.
-class PgConnection : public Connection {
+class PgConnection : public Connection
+{
 public:
     explicit PgConnection(const ConnectionParams& params);
     ~PgConnection() override;

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
-namespace db {
+namespace db
+{
 
 struct SqliteConnection::Handle {
     sqlite3* db = nullptr;
@@ -21,7 +22,8 @@ struct SqliteConnection::Handle {
     }
 };
 
-namespace {
+namespace
+{
 
 using Handle = SqliteConnection::Handle;
 
@@ -43,15 +45,16 @@ ErrorKind kindOf(int code, const QString& message)
 [[noreturn]] void fail(sqlite3* db, int code, const QString& sql)
 {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    throw DbError(kindOf(sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code,
-                         message),
-                  message, sql);
+    throw DbError(
+        kindOf(sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code, message),
+        message, sql);
 }
 
 std::string_view textArg(sqlite3_value* v)
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
+    return p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
 }
 
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -74,8 +77,9 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         // SQLite may have dropped it at once; ask again before using it.
         compiled = static_cast<folding::FoldedLike*>(sqlite3_get_auxdata(ctx, 0));
     }
-    const bool matched = compiled ? compiled->matches(textArg(argv[1]))
-                                  : folding::likeMatches(textArg(argv[0]), textArg(argv[1]), escape);
+    const bool matched = compiled
+                             ? compiled->matches(textArg(argv[1]))
+                             : folding::likeMatches(textArg(argv[0]), textArg(argv[1]), escape);
     sqlite3_result_int(ctx, matched ? 1 : 0);
 }
 
@@ -92,8 +96,9 @@ void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 int foldedCollation(void*, int na, const void* a, int nb, const void* b)
 {
-    return folding::compareFolded(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
-                                  std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
+    return folding::compareFolded(
+        std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
+        std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
 }
 
 int progressHandler(void* p)
@@ -105,11 +110,15 @@ int progressHandler(void* p)
 void registerFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr,
+                               nullptr);
     static int upperTag = 1;
-    sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr,
+                               nullptr);
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, foldedCollation, nullptr);
 }
 
@@ -166,8 +175,9 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                              sqlite3_column_bytes(stmt, i)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
                                    sqlite3_column_bytes(stmt, i)));
@@ -225,11 +235,13 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
 int collect(Handle& h, const QString& sql, const QVariantList& params,
             std::vector<Connection::Row>* out, QStringList* columns = nullptr)
 {
-    return run(h, sql, params, [out](const Connection::Row& r) { out->push_back(r); }, columns);
+    return run(
+        h, sql, params, [out](const Connection::Row& r) { out->push_back(r); }, columns);
 }
 
 // Rows stay in a temporary table numbered by rowid, so any block is one indexed read.
-class SqliteResultSet : public ResultSet {
+class SqliteResultSet : public ResultSet
+{
 public:
     SqliteResultSet(std::shared_ptr<Handle> h, QString table, QStringList columns, int rowCount,
                     int blockSize)
@@ -249,10 +261,11 @@ protected:
     std::vector<Row> fetchBlock(int first, int count) override
     {
         std::vector<Row> out;
-        collect(*m_handle,
-                QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
-                    .arg(m_table),
-                {first, first + count}, &out);
+        collect(
+            *m_handle,
+            QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                .arg(m_table),
+            {first, first + count}, &out);
         return out;
     }
 
@@ -312,7 +325,8 @@ int SqliteConnection::doExecute(const QString& sql, const QVariantList& params)
     return run(*m_handle, sql, params, {});
 }
 
-std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql, const QVariantList& params)
+std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql,
+                                                      const QVariantList& params)
 {
     std::vector<Row> out;
     collect(*m_handle, sql, params, &out);
@@ -329,14 +343,15 @@ std::unique_ptr<ResultSet> SqliteConnection::doOpenResult(const QString& sql, in
 {
     const QString table = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
     run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + table, {}, {});
-    run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {}, {});
+    run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {},
+        {});
     QStringList columns;
     run(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, {}, &columns);
     std::vector<Row> maxRow;
     collect(*m_handle, QStringLiteral("SELECT max(rowid) FROM temp.") + table, {}, &maxRow);
     const QVariant count = maxRow.empty() ? QVariant() : maxRow.front().front();
-    return std::make_unique<SqliteResultSet>(m_handle, table, columns, count.isNull() ? 0 : count.toInt(),
-                                             blockSize);
+    return std::make_unique<SqliteResultSet>(m_handle, table, columns,
+                                             count.isNull() ? 0 : count.toInt(), blockSize);
 }
 
 } // namespace db

@@ -7,10 +7,12 @@
 
 struct sqlite3;
 
-namespace db {
+namespace db
+{
 
 // The embedded store: one file per database in a folder.
-class SqliteConnection : public Connection {
+class SqliteConnection : public Connection
+{
 public:
     explicit SqliteConnection(const ConnectionParams& params);
     ~SqliteConnection() override;

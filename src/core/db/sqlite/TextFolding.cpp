@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-namespace db::folding {
-namespace {
+namespace db::folding
+{
+namespace
+{
 
 bool isAscii(std::string_view s)
 {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 char16_t foldAscii(char c)
@@ -63,8 +66,7 @@ bool match(const std::vector<Token>& p, const std::u16string& t)
         if (pi < p.size() && p[pi].kind == Token::AnyRun) {
             starP = pi++;
             starT = ti;
-        } else if (pi < p.size() &&
-                   (p[pi].kind == Token::AnyOne || p[pi].ch == t[ti])) {
+        } else if (pi < p.size() && (p[pi].kind == Token::AnyOne || p[pi].ch == t[ti])) {
             ++pi;
             ++ti;
         } else if (starP != std::string::npos) {

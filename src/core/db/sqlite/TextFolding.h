@@ -6,10 +6,12 @@
 // Case-insensitive text matching in the way the original server compared designations and
 // standards: every letter folded, Czech letters included. SQLite gets these as its LIKE and
 // NOCASE; the PostgreSQL backend gets the same behaviour from citext.
-namespace db::folding {
+namespace db::folding
+{
 
 // A LIKE pattern compiled once and matched against many values.
-class FoldedLike {
+class FoldedLike
+{
 public:
     FoldedLike(std::string_view patternUtf8, char16_t escape);
     ~FoldedLike();

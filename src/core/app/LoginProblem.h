@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/DbError.h"
+
+#include <QList>
+#include <QString>
+
+namespace app
+{
+
+// Why a login or the start-up checks did not end in a working session, as the login dialog
+// needs it: the texts to show one after the other, their caption, the server's own words, and
+// whether the program ends after the message.
+struct LoginProblem {
+    enum class Kind {
+        LoginFailed,       // wrong user or password
+        ServerUnreachable, // no server at that address, or no data folder
+        NoDatabase,        // the server holds neither database
+        NewerVersion,      // a newer program version already works with the database
+        UpdateRunning,     // another computer is loading an update
+        TooManySessions,   // this computer already runs the program three times
+        NoViewRights,      // the login may not create views
+        Other,
+    };
+    Kind kind = Kind::Other;
+    QList<int> texts; // text numbers, shown in this order
+    int caption = 0;  // caption text number; 0 = the product caption
+    QString detail;   // the server's message, or the version found in the database
+    bool endsProgram = false;
+
+    static LoginProblem fromDbError(const db::DbError& error);
+};
+
+} // namespace app

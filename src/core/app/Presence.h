@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace db
+{
+class Connection;
+}
+
+namespace app
+{
+
+// Who this program is to the other workstations.
+struct ProgramIdentity {
+    QString programTitle;
+    QString computerName;
+    // The name the server shows for this program's connection.
+    QString applicationName() const { return programTitle + QLatin1Char('@') + computerName; }
+};
+
+struct ConnectedProgram {
+    QString computerName;
+    QString programTitle;
+    QDateTime loginTime;
+};
+
+// Which programs are connected to the database right now. PostgreSQL knows it from its own
+// sessions; the embedded store keeps a small table of live programs that each running program
+// refreshes, and programs that stopped refreshing (or whose process is gone) do not count.
+class Presence
+{
+public:
+    static std::unique_ptr<Presence> forConnection(db::Connection& connection,
+                                                   const ProgramIdentity& self);
+    virtual ~Presence() = default;
+
+    virtual void announce() = 0;  // this program is now connected
+    virtual void heartbeat() = 0; // still here (call about once a minute)
+    virtual void withdraw() = 0;  // leaving
+
+    virtual QList<ConnectedProgram> connectedPrograms() = 0;
+
+    // Connections of this program title from this computer, this program's own included.
+    int sessionsOfThisProgram();
+    // Computers other than this one with a program connected.
+    QStringList otherComputers();
+
+protected:
+    explicit Presence(ProgramIdentity self) : m_self(std::move(self)) {}
+    ProgramIdentity m_self;
+};
+
+} // namespace app

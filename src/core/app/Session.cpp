@@ -1,0 +1,304 @@
+#include "app/Session.h"
+
+#include "app/SystemServices.h"
+#include "data/Marks.h"
+#include "data/SystemSchema.h"
+#include "data/WorkingObjects.h"
+#include "db/Catalog.h"
+#include "db/Dialect.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace app
+{
+namespace
+{
+
+// The most connections one computer may hold with the same program title.
+constexpr int MaxSessionsPerProgram = 3;
+// Statements may run long on a million grades; beyond this the server gives up.
+constexpr int StatementTimeoutSeconds = 300;
+
+QStringList findDatabaseFiles(const db::ConnectionParams& server)
+{
+    if (!QFileInfo(server.folder).isDir())
+        throw db::DbError(db::ErrorKind::ServerUnreachable,
+                          QStringLiteral("The data folder %1 does not exist.").arg(server.folder));
+    QStringList found;
+    for (const QString& name : {data::FerrousDatabase, data::NonFerrousDatabase}) {
+        if (QFileInfo::exists(QDir(server.folder).filePath(server.physicalName(name))))
+            found << name;
+    }
+    return found;
+}
+
+QStringList findServerDatabases(const db::ConnectionParams& server)
+{
+    auto catalogue = db::Connection::open(server.withDatabase(QString()));
+    QStringList found;
+    for (const QString& name : {data::FerrousDatabase, data::NonFerrousDatabase}) {
+        if (!catalogue
+                 ->rows(QStringLiteral("SELECT datname FROM pg_database WHERE datname = ?"),
+                        {server.physicalName(name)})
+                 .empty())
+            found << name;
+    }
+    return found;
+}
+
+LoginProblem problem(LoginProblem::Kind kind, QList<int> texts, bool endsProgram = false,
+                     const QString& detail = QString())
+{
+    LoginProblem p;
+    p.kind = kind;
+    p.texts = std::move(texts);
+    p.endsProgram = endsProgram;
+    p.detail = detail;
+    return p;
+}
+
+// Each step of the clean-up is tried on its own: a missing table or a lost server must not
+// keep the others from running.
+template <typename Step> void tryStep(Step step)
+{
+    try {
+        step();
+    } catch (const db::DbError&) {
+    }
+}
+
+} // namespace
+
+Session::Session(SessionConfig config) : m_config(std::move(config)) {}
+
+Session::~Session()
+{
+    disconnect();
+}
+
+db::ConnectionParams Session::withLogin(const db::ConnectionParams& server) const
+{
+    db::ConnectionParams p = server;
+    // The special password logs in with the account's own empty password.
+    if (!m_config.specialPassword.isEmpty() && p.password == m_config.specialPassword)
+        p.password.clear();
+    p.applicationName = m_config.identity.applicationName();
+    return p;
+}
+
+std::optional<LoginProblem> Session::Pripoj(const db::ConnectionParams& server, Discovery& found)
+{
+    WriteTrace(QStringLiteral("Pripojeni k serveru"));
+    disconnect();
+    try {
+        const db::ConnectionParams p = withLogin(server);
+        found.databases =
+            p.backend == db::Backend::Sqlite ? findDatabaseFiles(p) : findServerDatabases(p);
+    } catch (const db::DbError& e) {
+        return LoginProblem::fromDbError(e);
+    }
+    if (found.databases.isEmpty())
+        return problem(LoginProblem::Kind::NoDatabase, {674});
+    if (found.both() && m_config.SaveLoginSettings)
+        m_config.SaveLoginSettings(QStringLiteral("Obe"));
+    return std::nullopt;
+}
+
+std::optional<LoginProblem> Session::PripojDatabazi(const db::ConnectionParams& server,
+                                                    const QString& database)
+{
+    WriteTrace(QStringLiteral("Pripojeni k databazi"));
+    disconnect();
+    m_database = data::databaseName(data::kindOfDatabase(database));
+    try {
+        m_connection = db::Connection::open(withLogin(server).withDatabase(m_database));
+        m_presence = Presence::forConnection(*m_connection, m_config.identity);
+        if (auto refused = runStartupChecks()) {
+            disconnect();
+            return refused;
+        }
+    } catch (const db::DbError& e) {
+        disconnect();
+        return LoginProblem::fromDbError(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoginProblem> Session::runStartupChecks()
+{
+    db::Connection& c = *m_connection;
+    if (auto p = CheckProgramVersion())
+        return p;
+    if (auto p = CheckUpdateNotRunning())
+        return p;
+    data::schema::ensureMarksTable(c);
+    if (auto p = RegisterWorkstation())
+        return p;
+    WriteTrace(QStringLiteral("Mazani oznaceni"));
+    data::deleteWorkstationMarks(c, m_workstation);
+    c.setStatementTimeout(StatementTimeoutSeconds);
+    m_tempFolder = PrepareFolders(m_config.dataFolder);
+    data::schema::ensureGradesWithComposition(c, databaseKind());
+    if (databaseKind() == data::DatabaseKind::Ferrous &&
+        db::Catalog(c).tableExists(QStringLiteral("zeme")))
+        data::schema::repairIndiaRows(c);
+    m_elements = data::elementList(databaseKind());
+    try {
+        data::schema::checkViewRights(c);
+    } catch (const db::DbError& e) {
+        return problem(LoginProblem::Kind::NoViewRights, {649}, true, e.serverMessage());
+    }
+    data::DropWorkingObjects(c, m_workstation);
+    data::schema::ensureUpdatesTable(c);
+    readLastUpdate();
+    return std::nullopt;
+}
+
+std::optional<LoginProblem> Session::CheckProgramVersion()
+{
+    WriteTrace(QStringLiteral("Kontrola verze"));
+    db::Connection& c = *m_connection;
+    data::schema::ensureVersionTable(c);
+    const QString mine = m_config.programVersion;
+    const auto stored = c.rows(QStringLiteral("SELECT ver FROM ver"));
+    if (stored.empty()) {
+        c.execute(QStringLiteral("INSERT INTO ver (ver) VALUES (?)"), {mine});
+        return std::nullopt;
+    }
+    const QString theirs = stored.front().front().toString().trimmed();
+    const int order = compareVersions(theirs, mine);
+    if (order < 0)
+        c.execute(QStringLiteral("UPDATE ver SET ver = ?"), {mine});
+    if (order > 0)
+        return problem(LoginProblem::Kind::NewerVersion, {2177}, true, theirs);
+    return std::nullopt;
+}
+
+std::optional<LoginProblem> Session::CheckUpdateNotRunning()
+{
+    WriteTrace(QStringLiteral("Kontrola aktualizace"));
+    db::Connection& c = *m_connection;
+    if (!db::Catalog(c).tableExists(data::schema::UpdateMarkerTable))
+        return std::nullopt;
+    if (!m_presence->otherComputers().isEmpty())
+        return problem(LoginProblem::Kind::UpdateRunning, {665});
+    // Nobody else is connected: the marker was left behind by an update that broke off.
+    c.execute(c.dialect().dropTableIfExists(data::schema::UpdateMarkerTable));
+    return std::nullopt;
+}
+
+std::optional<LoginProblem> Session::RegisterWorkstation()
+{
+    WriteTrace(QStringLiteral("Kontrola prihlaseni"));
+    db::Connection& c = *m_connection;
+    if (m_config.SaveLoginSettings)
+        m_config.SaveLoginSettings(m_database);
+    data::schema::ensureWorkstationTable(c);
+    m_presence->announce();
+    if (m_presence->sessionsOfThisProgram() > MaxSessionsPerProgram) {
+        m_presence->withdraw();
+        return problem(LoginProblem::Kind::TooManySessions, {651, 381});
+    }
+    const QVariantList who{m_config.identity.computerName, m_config.identity.programTitle};
+    // Two workstations may reach for the same new number at once; the key refuses the second,
+    // which then takes the next one.
+    for (int attempt = 0;; ++attempt) {
+        const QVariant known = c.scalar(
+            QStringLiteral("SELECT Id FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
+            who);
+        if (!known.isNull()) {
+            m_workstation = QString::number(known.toInt());
+            return std::nullopt;
+        }
+        const QVariant last = c.scalar(QStringLiteral("SELECT MAX(Id) FROM Prihlaseni"));
+        const int number = last.isNull() ? 1 : last.toInt() + 1;
+        try {
+            c.execute(QStringLiteral(
+                          "INSERT INTO Prihlaseni (Id, HostName, ProgramName) VALUES (?, ?, ?)"),
+                      {number, who[0], who[1]});
+            m_workstation = QString::number(number);
+            return std::nullopt;
+        } catch (const db::DbError&) {
+            if (attempt >= 3)
+                throw;
+        }
+    }
+}
+
+void Session::readLastUpdate()
+{
+    const QString done = m_connection
+                             ->scalar(QStringLiteral("SELECT Provedeno FROM AktualHotovo "
+                                                     "ORDER BY Provedeno DESC LIMIT 1"))
+                             .toString();
+    // "yyyy?mm": the year in characters 1-4, the month in characters 6-7.
+    m_lastUpdate =
+        done.size() >= 7 ? QDate(done.left(4).toInt(), done.mid(5, 2).toInt(), 1) : QDate();
+}
+
+void Session::heartbeat()
+{
+    if (m_presence)
+        tryStep([&] { m_presence->heartbeat(); });
+}
+
+void Session::close()
+{
+    WriteTrace(QStringLiteral("Ukonceni aplikace"));
+    if (m_connection && !m_workstation.isEmpty()) {
+        db::Connection& c = *m_connection;
+        const QString id = m_workstation;
+        tryStep([&] {
+            if (db::Catalog(c).tableExists(QStringLiteral("obsluha")))
+                c.execute(QStringLiteral("UPDATE obsluha SET pripojeni = 0 WHERE cislo = ?"),
+                          {id.toInt()});
+        });
+        tryStep([&] {
+            c.execute(
+                QStringLiteral("DELETE FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
+                {m_config.identity.computerName, m_config.identity.programTitle});
+        });
+        tryStep([&] { data::deleteWorkstationMarks(c, id); });
+    }
+    disconnect();
+}
+
+void Session::disconnect()
+{
+    if (m_presence)
+        tryStep([&] { m_presence->withdraw(); });
+    m_presence.reset();
+    m_connection.reset();
+    m_workstation.clear();
+    m_elements.clear();
+    m_lastUpdate = QDate();
+}
+
+int compareVersions(const QString& a, const QString& b)
+{
+    const QStringList pa = a.split(QLatin1Char('.'));
+    const QStringList pb = b.split(QLatin1Char('.'));
+    for (int i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+        const int x = i < pa.size() ? pa[i].trimmed().toInt() : 0;
+        const int y = i < pb.size() ? pb[i].trimmed().toInt() : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+QString formatUpdateMonth(const QDate& month, int jazyk)
+{
+    if (!month.isValid())
+        return {};
+    static const QLocale::Language languages[] = {QLocale::Czech, QLocale::Slovak, QLocale::English,
+                                                  QLocale::German};
+    const int index = (jazyk >= 0 && jazyk <= 9000 && jazyk % 3000 == 0) ? jazyk / 3000 : 0;
+    const QLocale locale(languages[index]);
+    return locale.standaloneMonthName(month.month(), QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(month.year());
+}
+
+} // namespace app

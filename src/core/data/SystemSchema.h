@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/ElementLists.h"
+
+#include <QString>
+
+namespace db
+{
+class Connection;
+}
+
+// The tables and views the program keeps for itself in every database, shared by all
+// workstations: marks, registered workstations, the newest program version, the performed
+// updates and the joined view of grades with their composition limits.
+namespace data::schema
+{
+
+void ensureMarksTable(db::Connection& c);       // Oznacen
+void ensureWorkstationTable(db::Connection& c); // Prihlaseni
+void ensureVersionTable(db::Connection& c);     // ver
+void ensureUpdatesTable(db::Connection& c);     // AktualHotovo
+// vsewithchs; an existing view of that name is kept as it is.
+void ensureGradesWithComposition(db::Connection& c, DatabaseKind kind);
+// The statement of vsewithchs for the kind: every grade column and the limits of each element.
+QString gradesWithCompositionSelect(DatabaseKind kind);
+
+// The marker present while a workstation loads an update.
+inline const QString UpdateMarkerTable = QStringLiteral("A13_Start");
+
+// The country table holds exactly ('IND', NULL) and ('IND', 'IS') for India (ferrous data).
+void repairIndiaRows(db::Connection& c);
+
+// Creates and drops a view: fails with the server's error when views may not be created.
+void checkViewRights(db::Connection& c);
+
+} // namespace data::schema
