@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Configures once and builds incrementally into build/.
+# Configures once and builds incrementally into build/ (or $BREX_BUILD_DIR). At most two builds
+# run at once on this machine: a third waits for a free slot.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${BREX_BUILD_DIR:-$top/build}"
+
+lockdir="${TMPDIR:-/tmp}"
+exec 9>"$lockdir/brex-build-slot-1"
+if ! flock -n 9; then
+    exec 9>"$lockdir/brex-build-slot-2"
+    flock 9
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
