@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "support/QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 using app::LoginScramble;

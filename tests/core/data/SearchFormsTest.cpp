@@ -1,5 +1,7 @@
 #include "data/SearchForms.h"
 
+#include "support/QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+namespace app
+{
+
+// Every value of the per-user settings store. The table in SettingKey.cpp gives each its
+// application, section, key name and default, and checks when compiling that no key lacks one.
+enum class SettingKey {
+    // "BREX 32" / "Options"
+    Language,
+    Join,
+    Picture,
+    Position,
+    Run,
+    Prg,
+    // "BREX 32" / "User"
+    Server,
+    UID,
+    Pass,
+    Aktual,
+    AktualMesic,
+    AktualRok,
+    // The password that logs in with the account's empty password.
+    SpecialPassword,
+    // "BREX 32" / "FTPConnect"
+    ProxyAdres,
+    ProxyPort,
+    ProxyUser,
+    ProxyPass,
+    NormalOrFTP,
+    Authentification,
+    // "PelZak": the maker's update servers and the FTP account on them.
+    FtpUser,
+    FtpPassword,
+    FtpServer,
+    FtpFolder,
+    HttpServer,
+    HttpFolder,
+    HttpProbeFile,
+};
+
+// Where a default comes from: most are fixed texts, the server is this computer.
+enum class DefaultSource { Fixed, ComputerName };
+
+struct SettingDefinition {
+    SettingKey key;
+    const char* application;
+    const char* section;
+    const char* name;
+    DefaultSource defaultSource;
+    const char* fixedDefault;
+};
+
+const SettingDefinition& definitionOf(SettingKey key);
+
+// The application name of the program's own settings.
+inline constexpr const char* ProgramSettingsApplication = "BREX 32";
+
+} // namespace app
