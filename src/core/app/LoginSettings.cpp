@@ -1,0 +1,31 @@
+#include "app/LoginSettings.h"
+
+#include "app/Settings.h"
+#include "app/StoredPasswords.h"
+
+namespace app
+{
+
+void SaveLoginSettings(Settings& settings, PasswordStore& passwords, const LoginData& login,
+                       const QString& database)
+{
+    settings.setValue(SettingKey::Server, login.server.trimmed());
+    settings.setValue(SettingKey::UID, login.user.trimmed());
+    saveLoginPassword(passwords, settings, login.password.trimmed());
+    if (database.compare(QLatin1String("Obe"), Qt::CaseInsensitive) != 0 && database.size() >= 2)
+        settings.setValue(SettingKey::Prg, database.right(2));
+    settings.sync();
+}
+
+LoginData loadLoginSettings(const Settings& settings, PasswordStore& passwords)
+{
+    LoginData login;
+    login.server = settings.value(SettingKey::Server);
+    login.user = settings.value(SettingKey::UID);
+    const auto loaded = loadLoginPassword(passwords);
+    if (loaded.status == PasswordStore::Status::Ok)
+        login.password = loaded.password;
+    return login;
+}
+
+} // namespace app

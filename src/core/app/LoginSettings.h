@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace app
+{
+
+class PasswordStore;
+class Settings;
+
+// What the login dialog last used: saved once the server accepted it, read back to fill the
+// dialog and to reconnect when the user picks the other database on the title screen.
+struct LoginData {
+    QString server;
+    QString user;
+    QString password;
+};
+
+// Server and user go to the settings, the password to the keyring (never to the settings
+// file), and, unless both databases are still on offer ("Obe"), the last two characters of
+// the database chosen as "Prg".
+void SaveLoginSettings(Settings& settings, PasswordStore& passwords, const LoginData& login,
+                       const QString& database);
+
+LoginData loadLoginSettings(const Settings& settings, PasswordStore& passwords);
+
+} // namespace app
