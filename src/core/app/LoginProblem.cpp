@@ -10,22 +10,22 @@ LoginProblem LoginProblem::fromDbError(const db::DbError& error)
     switch (error.kind()) {
     case db::ErrorKind::LoginFailed:
         p.kind = Kind::LoginFailed;
-        p.texts = {645};
-        p.caption = 646;
+        p.texts = {645_txt};
+        p.caption = 646_txt;
         break;
     case db::ErrorKind::ServerUnreachable:
     case db::ErrorKind::ConnectionLost:
         p.kind = Kind::ServerUnreachable;
-        p.texts = {647};
-        p.caption = 648;
+        p.texts = {647_txt};
+        p.caption = 648_txt;
         break;
     case db::ErrorKind::ObjectMissing:
         p.kind = Kind::NoDatabase;
-        p.texts = {674};
+        p.texts = {674_txt};
         break;
     default:
         p.kind = Kind::Other;
-        p.texts = {649};
+        p.texts = {649_txt};
         break;
     }
     return p;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TextTable.h"
 #include "db/DbError.h"
 
 #include <QList>
@@ -23,9 +24,9 @@ struct LoginProblem {
         Other,
     };
     Kind kind = Kind::Other;
-    QList<int> texts; // text numbers, shown in this order
-    int caption = 0;  // caption text number; 0 = the product caption
-    QString detail;   // the server's message, or the version found in the database
+    QList<TextId> texts; // shown in this order
+    TextId caption{0};   // 0: the product caption
+    QString detail;      // the server's message, or the version found in the database
     bool endsProgram = false;
 
     static LoginProblem fromDbError(const db::DbError& error);

@@ -48,7 +48,7 @@ QStringList findServerDatabases(const db::ConnectionParams& server)
     return found;
 }
 
-LoginProblem problem(LoginProblem::Kind kind, QList<int> texts, bool endsProgram = false,
+LoginProblem problem(LoginProblem::Kind kind, QList<TextId> texts, bool endsProgram = false,
                      const QString& detail = QString())
 {
     LoginProblem p;
@@ -100,7 +100,7 @@ std::optional<LoginProblem> Session::Pripoj(const db::ConnectionParams& server, 
         return LoginProblem::fromDbError(e);
     }
     if (found.databases.isEmpty())
-        return problem(LoginProblem::Kind::NoDatabase, {674});
+        return problem(LoginProblem::Kind::NoDatabase, {674_txt});
     if (found.both() && m_config.SaveLoginSettings)
         m_config.SaveLoginSettings(QStringLiteral("Obe"));
     return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<LoginProblem> Session::runStartupChecks()
     try {
         data::schema::checkViewRights(c);
     } catch (const db::DbError& e) {
-        return problem(LoginProblem::Kind::NoViewRights, {649}, true, e.serverMessage());
+        return problem(LoginProblem::Kind::NoViewRights, {649_txt}, true, e.serverMessage());
     }
     data::DropWorkingObjects(c, m_workstation);
     data::schema::ensureUpdatesTable(c);
@@ -172,7 +172,7 @@ std::optional<LoginProblem> Session::CheckProgramVersion()
     if (order < 0)
         c.execute(QStringLiteral("UPDATE ver SET ver = ?"), {mine});
     if (order > 0)
-        return problem(LoginProblem::Kind::NewerVersion, {2177}, true, theirs);
+        return problem(LoginProblem::Kind::NewerVersion, {2177_txt}, true, theirs);
     return std::nullopt;
 }
 
@@ -183,7 +183,7 @@ std::optional<LoginProblem> Session::CheckUpdateNotRunning()
     if (!db::Catalog(c).tableExists(data::schema::UpdateMarkerTable))
         return std::nullopt;
     if (!m_presence->otherComputers().isEmpty())
-        return problem(LoginProblem::Kind::UpdateRunning, {665});
+        return problem(LoginProblem::Kind::UpdateRunning, {665_txt});
     // Nobody else is connected: the marker was left behind by an update that broke off.
     c.execute(c.dialect().dropTableIfExists(data::schema::UpdateMarkerTable));
     return std::nullopt;
@@ -199,7 +199,7 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
     m_presence->announce();
     if (m_presence->sessionsOfThisProgram() > MaxSessionsPerProgram) {
         m_presence->withdraw();
-        return problem(LoginProblem::Kind::TooManySessions, {651, 381});
+        return problem(LoginProblem::Kind::TooManySessions, {651_txt, 381_txt});
     }
     const QVariantList who{m_config.identity.computerName, m_config.identity.programTitle};
     // Two workstations may reach for the same new number at once; the key refuses the second,

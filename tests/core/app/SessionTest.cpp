@@ -13,6 +13,7 @@ namespace
 {
 
 using app::LoginProblem;
+using namespace app::literals;
 
 class SessionTest : public testsupport::BothBackends
 {
@@ -131,7 +132,7 @@ TEST_P(SessionTest, ProgramVersionIsComparedNumberByNumber)
         const auto refused = connect(older);
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->kind, LoginProblem::Kind::NewerVersion);
-        EXPECT_EQ(refused->texts, QList<int>{2177});
+        EXPECT_EQ(refused->texts, QList<app::TextId>{2177_txt});
         EXPECT_EQ(refused->detail, QStringLiteral("32.9.1"));
         EXPECT_TRUE(refused->endsProgram);
         EXPECT_FALSE(older.isConnected());
@@ -155,7 +156,7 @@ TEST_P(SessionTest, UpdateMarkerRefusesWhileAnotherComputerIsConnected)
     const auto refused = connect(other);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->kind, LoginProblem::Kind::UpdateRunning);
-    EXPECT_EQ(refused->texts, QList<int>{665});
+    EXPECT_EQ(refused->texts, QList<app::TextId>{665_txt});
     EXPECT_FALSE(refused->endsProgram);
     EXPECT_TRUE(db::Catalog(*connection).tableExists(QStringLiteral("A13_Start")));
 
@@ -176,7 +177,7 @@ TEST_P(SessionTest, AFourthSessionOfOneComputerIsRefused)
     const auto refused = connect(fourth);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->kind, LoginProblem::Kind::TooManySessions);
-    EXPECT_EQ(refused->texts, (QList<int>{651, 381}));
+    EXPECT_EQ(refused->texts, (QList<app::TextId>{651_txt, 381_txt}));
     EXPECT_FALSE(fourth.isConnected());
     sessions.pop_back();
     EXPECT_FALSE(connect(fourth).has_value());
@@ -293,8 +294,8 @@ TEST(SessionLogin, WrongPasswordAndSpecialPassword)
         const auto refused = session.Pripoj(p, found);
         ASSERT_TRUE(refused.has_value()) << wrong;
         EXPECT_EQ(refused->kind, LoginProblem::Kind::LoginFailed) << wrong;
-        EXPECT_EQ(refused->texts, QList<int>{645});
-        EXPECT_EQ(refused->caption, 646);
+        EXPECT_EQ(refused->texts, QList<app::TextId>{645_txt});
+        EXPECT_EQ(refused->caption, 646_txt);
         EXPECT_FALSE(refused->detail.isEmpty());
     }
     db::ConnectionParams unreachable = server.params();
@@ -302,7 +303,7 @@ TEST(SessionLogin, WrongPasswordAndSpecialPassword)
     const auto refused = session.Pripoj(unreachable, found);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->kind, LoginProblem::Kind::ServerUnreachable);
-    EXPECT_EQ(refused->texts, QList<int>{647});
+    EXPECT_EQ(refused->texts, QList<app::TextId>{647_txt});
 }
 
 TEST(SessionVersions, CompareNumberByNumber)
