@@ -1,15 +1,25 @@
+#include "CliApplication.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() >= 2 && args.at(1) == QLatin1String("--version")) {
-        QTextStream(stdout) << "brex-cli " << BREX_VERSION << Qt::endl;
-        return 0;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Only the demo pictures need a painter; brex-cli never opens a window.
+    std::unique_ptr<QCoreApplication> application;
+    if (cli::Application::needsGraphics(arguments)) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    err << "usage: brex-cli --version" << Qt::endl;
-    return 2;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return cli::Application(out, err).run(arguments);
 }

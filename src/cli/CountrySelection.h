@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/ElementLists.h"
+
+#include <QStringList>
+
+namespace cli
+{
+
+class ArgumentList;
+
+// The countries of --countries: "all" or codes joined by commas ("CZE,DEU"), checked against
+// the countries of the database and put in the database's order.
+struct CountrySelection {
+    bool all = true;
+    QStringList codes; // empty for all
+
+    // Takes --countries from the arguments; all countries when it is missing. Throws
+    // UsageError for a code the database does not know.
+    static CountrySelection take(ArgumentList& arguments, data::DatabaseKind kind);
+    // The text of the main window's country list: a single country's code, else empty.
+    QString listText() const;
+};
+
+} // namespace cli

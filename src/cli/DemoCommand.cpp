@@ -1,0 +1,43 @@
+#include "DemoCommand.h"
+
+#include "ArgumentList.h"
+#include "CliErrors.h"
+#include "CommandContext.h"
+#include "QtDiagramRenderer.h"
+#include "demo/DemoBuilder.h"
+
+namespace cli
+{
+
+QString DemoCommand::factsFolder()
+{
+    return QStringLiteral(":/demo");
+}
+
+int DemoCommand::run(ArgumentList& arguments, CommandContext& context)
+{
+    if (arguments.takePositional() != QLatin1String("create"))
+        throw UsageError(QStringLiteral("usage: brex-cli ") + usage());
+    const bool force = arguments.takeFlag(QStringLiteral("--force"));
+    arguments.expectNothingLeft();
+
+    QtDiagramRenderer renderer;
+    demo::DemoOptions options;
+    options.factsFolder = factsFolder();
+    options.replace = force;
+    options.renderer = &renderer;
+    options.progress = [&context](const QString& line) { context.err() << line << Qt::endl; };
+    try {
+        demo::DemoBuilder(context.server(), options).build();
+    } catch (const demo::BuildRefused& e) {
+        throw CommandFailed(QString::fromStdString(e.what()) +
+                            QStringLiteral(" Use --force to replace it."));
+    } catch (const db::DbError& e) {
+        throw CommandFailed(e.serverMessage().simplified());
+    } catch (const std::runtime_error& e) {
+        throw CommandFailed(QString::fromStdString(e.what()));
+    }
+    return 0;
+}
+
+} // namespace cli

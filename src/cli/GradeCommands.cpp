@@ -1,0 +1,67 @@
+#include "GradeCommands.h"
+
+#include "ArgumentList.h"
+#include "CliErrors.h"
+#include "CommandContext.h"
+#include "CountrySelection.h"
+#include "TablePrinter.h"
+#include "search/GradeQueries.h"
+
+namespace cli
+{
+namespace
+{
+
+// The windows copy such a result into a working table of their own; here it is read straight
+// from the data, block by block, and nothing is written.
+int printQuery(CommandContext& context, const QString& statement)
+{
+    auto connection = context.openDatabase();
+    try {
+        auto result = connection->openResult(statement, 1024);
+        printResult(*result, context.out(), context.options().format);
+    } catch (const db::DbError& e) {
+        throw CommandFailed(e.serverMessage().simplified());
+    }
+    return 0;
+}
+
+} // namespace
+
+int GradesCommand::run(ArgumentList& arguments, CommandContext& context)
+{
+    const data::DatabaseKind kind = context.options().database;
+    const CountrySelection countries = CountrySelection::take(arguments, kind);
+    arguments.expectNothingLeft();
+    return printQuery(context, search::gradeTableQuery(kind, context.jazykData(),
+                                                       search::countryCondition(countries.codes)));
+}
+
+int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
+{
+    const QString mode = arguments.takePositional();
+    const CountrySelection countries =
+        CountrySelection::take(arguments, context.options().database);
+    QString criterion;
+    if (mode == QLatin1String("designation")) {
+        const QString pattern = arguments.takePositional();
+        criterion = search::designationCondition(pattern, countries.listText());
+        if (criterion.isEmpty())
+            throw UsageError(QStringLiteral("search designation needs a pattern"));
+    } else if (mode == QLatin1String("standard")) {
+        const QString kind = arguments.takeOption(QStringLiteral("--kind")).value_or(QString());
+        const QString number = arguments.takeOption(QStringLiteral("--number")).value_or(QString());
+        criterion = search::standardCondition(kind, number, countries.listText());
+        if (criterion.isEmpty())
+            throw UsageError(QStringLiteral("search standard needs --kind or --number"));
+    } else {
+        throw UsageError(QStringLiteral("search needs designation or standard"));
+    }
+    arguments.expectNothingLeft();
+    const QStringList codes = countries.all ? search::searchAllCountryCodes() : countries.codes;
+    return printQuery(
+        context,
+        search::gradeSearchQuery(context.jazykData(), search::countryCondition(codes), criterion));
+}
+
+} // namespace cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GlobalOptions.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <QVariant>
+#include <vector>
+
+namespace db
+{
+class ResultSet;
+}
+
+namespace cli
+{
+
+// Writes rows as TSV (a header row, then one line per row; tab, line breaks, backslash and
+// other control characters escaped with a backslash; NULL as an empty field) or as a JSON
+// array of objects whose keys keep the column order. Column names are written in lower case,
+// as both servers treat them.
+class TablePrinter
+{
+public:
+    TablePrinter(QTextStream& out, OutputFormat format, const QStringList& columns);
+    void row(const std::vector<QVariant>& values);
+    void finish();
+
+private:
+    QTextStream& m_out;
+    OutputFormat m_format;
+    QStringList m_columns;
+    bool m_first = true;
+};
+
+// Every row of the result in order, read block by block.
+void printResult(db::ResultSet& result, QTextStream& out, OutputFormat format);
+
+} // namespace cli
