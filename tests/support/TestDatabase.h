@@ -6,6 +6,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace db
+{
+// Test names and failure messages say which backend ran.
+inline void PrintTo(Backend backend, std::ostream* os)
+{
+    *os << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
+} // namespace db
+
 namespace testsupport
 {
 
