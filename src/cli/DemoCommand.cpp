@@ -4,6 +4,7 @@
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "QtDiagramRenderer.h"
+#include "demo/DatabaseCreator.h"
 #include "demo/DemoBuilder.h"
 
 namespace cli
@@ -19,7 +20,18 @@ int DemoCommand::run(ArgumentList& arguments, CommandContext& context)
     if (arguments.takePositional() != QLatin1String("create"))
         throw UsageError(QStringLiteral("usage: brex-cli ") + usage());
     const bool force = arguments.takeFlag(QStringLiteral("--force"));
+    const bool ifMissing = arguments.takeFlag(QStringLiteral("--if-missing"));
     arguments.expectNothingLeft();
+    if (force && ifMissing)
+        throw UsageError(QStringLiteral("give either --force or --if-missing"));
+    // A first start makes the demonstration data only where there is no database at all.
+    if (ifMissing) {
+        const demo::DatabaseCreator creator(context.server());
+        for (const data::DatabaseKind kind :
+             {data::DatabaseKind::Ferrous, data::DatabaseKind::NonFerrous})
+            if (creator.exists(data::databaseName(kind)))
+                return 0;
+    }
 
     QtDiagramRenderer renderer;
     demo::DemoOptions options;

@@ -10,7 +10,10 @@ class DemoCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("demo"); }
-    QString usage() const override { return QStringLiteral("demo create [--data DIR] [--force]"); }
+    QString usage() const override
+    {
+        return QStringLiteral("demo create [--data DIR] [--force | --if-missing]");
+    }
     int run(ArgumentList& arguments, CommandContext& context) override;
 
     // Where the facts are: inside the program.

@@ -64,6 +64,22 @@ TEST_P(BuildAndFailureTest, DemoCreateMakesBothDatabasesAndReplacesOnlyWithForce
               1 + 40);
 }
 
+// The first start of the program makes the demonstration data, later starts keep what is there.
+TEST_P(BuildAndFailureTest, DemoCreateIfMissingLeavesExistingData)
+{
+    const QStringList ifMissing = {QStringLiteral("demo"), QStringLiteral("create"),
+                                   QStringLiteral("--if-missing")};
+    ASSERT_EQ(run(ifMissing).status, 0);
+    server->connect(QStringLiteral("BREX32_Z"))
+        ->execute(QStringLiteral("DELETE FROM vse WHERE zeme <> 'CZE'"));
+    server->dropDatabase(QStringLiteral("BREX32_NZ"));
+    const CliRun again = run(ifMissing);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.err.isEmpty()) << qPrintable(again.err);
+    EXPECT_EQ(run({QStringLiteral("grades")}).outLines().size(), 1 + 40);
+    EXPECT_FALSE(demo::DatabaseCreator(server->params()).exists(QStringLiteral("BREX32_NZ")));
+}
+
 TEST_P(BuildAndFailureTest, SynthMakesTheGradesAskedFor)
 {
     const CliRun made =
@@ -128,6 +144,8 @@ TEST_P(BuildAndFailureTest, BadCommandLinesAreRefusedBeforeAnythingRuns)
         {QStringLiteral("synth"), QStringLiteral("--grades"), QStringLiteral("many")},
         {QStringLiteral("demo")},
         {QStringLiteral("demo"), QStringLiteral("create"), QStringLiteral("now")},
+        {QStringLiteral("demo"), QStringLiteral("create"), QStringLiteral("--force"),
+         QStringLiteral("--if-missing")},
     };
     for (const QStringList& arguments : cases)
         expectOneLineFailure(run(arguments), 2, arguments.join(' '));
