@@ -77,6 +77,10 @@ int Application::run(const QStringList& words)
         m_out.flush();
         m_err << "brex-cli: " << e.serverMessage().simplified() << Qt::endl;
         return 1;
+    } catch (const std::exception& e) {
+        m_out.flush();
+        m_err << "brex-cli: " << QString::fromStdString(e.what()).simplified() << Qt::endl;
+        return 1;
     }
 }
 

@@ -21,6 +21,8 @@ db::ConnectionParams CommandContext::server() const
 {
     if (m_server)
         return *m_server;
+    if (m_resolved)
+        return *m_resolved;
     db::ConnectionParams params;
     if (!m_options.server.isEmpty()) {
         params = db::ConnectionParams::fromServerText(
@@ -31,6 +33,7 @@ db::ConnectionParams CommandContext::server() const
                                                        : QDir(m_options.dataFolder).absolutePath();
     }
     params.applicationName = QStringLiteral("brex-cli");
+    m_resolved = params;
     return params;
 }
 

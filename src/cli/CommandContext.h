@@ -40,6 +40,7 @@ private:
     QTextStream& m_err;
     std::optional<db::ConnectionParams> m_server;
     PasswordLookup m_password;
+    mutable std::optional<db::ConnectionParams> m_resolved; // asks for the password once
 };
 
 } // namespace cli

@@ -23,7 +23,7 @@ struct GradeRow {
     QString semiProduct; // non-ferrous only
 
     QString norma() const;   // the standard as displayed
-    QString normaHl() const; // the standard as searched
+    QString normaHl() const; // the standard as searched, and the EN or ISO one it adopts
     QString znac() const;    // the designation as searched
 };
 
