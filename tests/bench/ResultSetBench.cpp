@@ -28,8 +28,8 @@ long peakMemoryKb()
 void fill(db::Connection& c)
 {
     const auto& d = c.dialect();
-    c.execute(QStringLiteral("CREATE TABLE vse (zeme %1, norma %1, znacka %1, znac %1, cislo_int %2, key_int %2)")
-                  .arg(d.textType(), d.integerType()));
+    c.execute(QStringLiteral("CREATE TABLE vse (zeme %3, norma %1, znacka %1, znac %1, cislo_int %2, key_int %2)")
+                  .arg(d.textType(), d.integerType(), d.codeType()));
     static const char* countries[] = {"AUS", "CZE", "DEU", "FRA", "GBR", "ITA", "JPN", "USA", "SVK", "RUS"};
     c.beginTransaction();
     for (int first = 0; first < Rows; first += 1000) {
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
         auto admin = db::Connection::open(server);
         admin->execute(QStringLiteral("DROP DATABASE IF EXISTS brex_bench"));
         admin->execute(QStringLiteral("CREATE DATABASE brex_bench TEMPLATE template0 ENCODING 'UTF8' "
-                                      "LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'"));
+                                      "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'"));
         {
             auto c = db::Connection::open(server.withDatabase(QStringLiteral("brex_bench")));
             c->execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));

@@ -64,7 +64,7 @@ std::unique_ptr<db::Connection> ScratchServer::createDatabase(const QString& log
     {
         auto admin = adminConnection(m_params);
         admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                                      "LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'")
+                                      "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
                            .arg(physical));
     }
     m_created << logicalName;

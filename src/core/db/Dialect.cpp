@@ -10,6 +10,7 @@ class SqliteDialect : public Dialect
 public:
     // NOCASE is replaced on every connection by a comparison that folds all letters.
     QString textType() const override { return QStringLiteral("TEXT COLLATE NOCASE"); }
+    QString codeType() const override { return QStringLiteral("TEXT"); }
     QString integerType() const override { return QStringLiteral("INTEGER"); }
     QString realType() const override { return QStringLiteral("REAL"); }
     QString blobType() const override { return QStringLiteral("BLOB"); }
@@ -29,6 +30,7 @@ class PostgresDialect : public Dialect
 public:
     // citext keeps its case-insensitivity through CREATE TABLE AS into working tables.
     QString textType() const override { return QStringLiteral("citext"); }
+    QString codeType() const override { return QStringLiteral("text"); }
     QString integerType() const override { return QStringLiteral("integer"); }
     QString realType() const override { return QStringLiteral("double precision"); }
     QString blobType() const override { return QStringLiteral("bytea"); }

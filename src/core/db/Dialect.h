@@ -17,6 +17,9 @@ public:
 
     // Text compared case-insensitively with Czech letters folded ("čsn" = "ČSN").
     virtual QString textType() const = 0;
+    // Codes written by the program itself in one fixed case (country codes): compared exactly,
+    // which keeps sorting a million grades by country cheap.
+    virtual QString codeType() const = 0;
     virtual QString integerType() const = 0;
     virtual QString realType() const = 0;
     virtual QString blobType() const = 0;
