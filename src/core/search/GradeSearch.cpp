@@ -1,0 +1,100 @@
+#include "search/GradeSearch.h"
+
+#include "app/TextTable.h"
+#include "data/WorkingObjects.h"
+#include "db/Connection.h"
+#include "db/Dialect.h"
+#include "search/GradeQueries.h"
+#include "search/SearchCountries.h"
+
+namespace search
+{
+
+GradeSearch::GradeSearch(db::Connection& connection, SearchMode mode, const QString& workstation,
+                         int window, QString jazykData)
+    : m_connection(connection), m_mode(mode), m_jazykData(std::move(jazykData)),
+      m_workingTable(data::workingName(QStringLiteral("pracovni"), workstation, window)),
+      m_compositionTable(data::workingName(QStringLiteral("chshled"), workstation, window))
+{
+}
+
+QString GradeSearch::baseStatement() const
+{
+    return QStringLiteral("SELECT * FROM ") + m_workingTable +
+           QStringLiteral(" ORDER BY zeme,key_int");
+}
+
+QString GradeSearch::criterion(const SearchCriteria& criteria, const QString& countryListText) const
+{
+    if (m_mode == SearchMode::Designation)
+        return designationCondition(criteria.designation, countryListText);
+    return standardCondition(criteria.standardKind, criteria.standardNumber, countryListText);
+}
+
+int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries,
+                     const QString& countryListText)
+{
+    const QString condition = criterion(criteria, countryListText);
+    if (condition.isEmpty())
+        return 0;
+    m_hasResult = false;
+    dropTables();
+    const db::Dialect& dialect = m_connection.dialect();
+    m_connection.execute(dialect.createTableAs(
+        m_workingTable,
+        gradeSearchQuery(m_jazykData, countryCondition(searchedCountryCodes(chosenCountries)),
+                         condition)));
+    const int found =
+        m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_workingTable).toInt();
+    if (found == 0) {
+        dropTables();
+        return 0;
+    }
+    m_connection.execute(dialect.createTableAs(
+        m_compositionTable,
+        QStringLiteral("SELECT * FROM ocvse_ch WHERE cislo_int IN (SELECT cislo_int FROM ") +
+            m_workingTable + QStringLiteral(" WHERE cislo_int<>0)")));
+    m_hasResult = true;
+    return found;
+}
+
+bool GradeSearch::criterionEdited()
+{
+    const bool leaves = m_hasResult;
+    m_hasResult = false;
+    return leaves;
+}
+
+int GradeSearch::notFoundText() const
+{
+    return m_mode == SearchMode::Designation ? 502 : 514;
+}
+
+QString GradeSearch::inputCaption() const
+{
+    return m_mode == SearchMode::Designation ? app::txt(101) : app::txt(102);
+}
+
+QString GradeSearch::resultCaption(const SearchCriteria& criteria) const
+{
+    QStringList parts;
+    if (m_mode == SearchMode::Designation) {
+        parts << app::txt(235) + QStringLiteral(" = ") + criteria.designation.trimmed();
+    } else {
+        if (!criteria.standardKind.trimmed().isEmpty())
+            parts << app::txt(233) + QStringLiteral(" = ") + criteria.standardKind.trimmed();
+        if (!criteria.standardNumber.trimmed().isEmpty())
+            parts << app::txt(234) + QStringLiteral(" = ") + criteria.standardNumber.trimmed();
+    }
+    return inputCaption() + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
+}
+
+void GradeSearch::dropTables()
+{
+    const db::Dialect& dialect = m_connection.dialect();
+    m_connection.execute(dialect.dropObjectCascade(false, m_workingTable));
+    m_connection.execute(dialect.dropObjectCascade(false, m_compositionTable));
+}
+
+} // namespace search

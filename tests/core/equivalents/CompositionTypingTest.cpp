@@ -1,0 +1,88 @@
+#include "equivalents/CompositionTyping.h"
+
+#include "support/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+using equivalents::CellEdit;
+using equivalents::GridCell;
+
+namespace
+{
+
+// Keys typed into a cell that starts as `before` with the cursor at its end; "\b" is Backspace.
+struct KeyCase {
+    const char* name;
+    const char* before;
+    const char16_t* keys;
+    const char* after;
+};
+
+class TypingTable : public ::testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(TypingTable, LeavesTheCellAsTheRulesSay)
+{
+    const KeyCase& c = GetParam();
+    const CellEdit edit = equivalents::typeCharacters(CellEdit::atEnd(QString::fromUtf8(c.before)),
+                                                      QString::fromUtf16(c.keys));
+    EXPECT_EQ(edit.text, QString::fromUtf8(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompositionTyping, TypingTable,
+    ::testing::Values(
+        KeyCase{"OneDigit", "", u"1", "1"},
+        // The second digit brings the comma: at most two digits before it.
+        KeyCase{"TwoDigitsGetTheirComma", "", u"12", "12,"},
+        KeyCase{"ThenTheDecimals", "", u"123", "12,3"},
+        KeyCase{"ManyDecimals", "", u"0255", "02,55"},
+        KeyCase{"SecondCommaIsRemoved", "", u"123,", "12,3"},
+        KeyCase{"CommaAfterTheAutomaticOne", "", u"12,", "12,"},
+        KeyCase{"DigitCommaDigits", "", u"0,25", "0,25"},
+        KeyCase{"FullStopIsAComma", "", u"1.8", "1,8"}, KeyCase{"LeadingComma", "", u",5", ",5"},
+        // A comma only while the cell holds at most three characters with it.
+        KeyCase{"CommaIntoThreeDigits", "123", u",", "123"},
+        KeyCase{"CommaAfterTwoDigits", "12", u",", "12,"},
+        KeyCase{"RetypedAfterBackspaces", "1", u"\b12\b\b7,", "17,"},
+        KeyCase{"LettersAndSignsAreDiscarded", "", u"a-+ %'_e1", "1"},
+        KeyCase{"BackspaceTakesTheAutomaticComma", "", u"12\b", "12"},
+        // Without its comma the cell now holds three digits: no comma is added any more.
+        KeyCase{"ThreeDigitsAfterBackspace", "", u"12\b3", "123"},
+        KeyCase{"BackspaceOnEmpty", "", u"\b\b", ""}, KeyCase{"LoneComma", "", u",", ","}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(CompositionTyping, TypedTextReplacesTheSelection)
+{
+    // "12,5" with "2," selected: typing 7 gives "17" plus its comma.
+    const CellEdit selected{QStringLiteral("12,5"), 1, 3};
+    const CellEdit typed = equivalents::typeCharacter(selected, QLatin1Char('7'));
+    EXPECT_EQ(typed.text, QStringLiteral("175"));
+    EXPECT_EQ(typed.start, 2);
+    EXPECT_EQ(equivalents::typeCharacter(selected, QChar(equivalents::Backspace)),
+              (CellEdit{QStringLiteral("15"), 1, 1}));
+    // A rejected key changes nothing, selection included.
+    EXPECT_EQ(equivalents::typeCharacter(selected, QLatin1Char('x')), selected);
+}
+
+TEST(CompositionTyping, DigitInTheMiddleKeepsTheCursorThere)
+{
+    const CellEdit edit =
+        equivalents::typeCharacter({QStringLiteral("1,5"), 2, 2}, QLatin1Char('2'));
+    EXPECT_EQ(edit, (CellEdit{QStringLiteral("1,25"), 3, 3}));
+}
+
+TEST(CompositionTyping, TabWalksMinimumMaximumAndWrapsAfterTheLastRow)
+{
+    const int rows = 19;
+    EXPECT_EQ(equivalents::nextLimitCell({0, 1}, rows), (GridCell{0, 2}));
+    EXPECT_EQ(equivalents::nextLimitCell({0, 2}, rows), (GridCell{1, 1}));
+    EXPECT_EQ(equivalents::nextLimitCell({18, 2}, rows), (GridCell{0, 1}));
+    EXPECT_EQ(equivalents::nextLimitCell({5, 0}, rows), (GridCell{5, 2}));
+    // The element column never keeps the focus.
+    EXPECT_EQ(equivalents::editableCell({7, 0}), (GridCell{7, 1}));
+    EXPECT_EQ(equivalents::editableCell({7, 2}), (GridCell{7, 2}));
+}
+
+} // namespace
