@@ -3,6 +3,7 @@
 #include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
+#include "CompositionSearchCommand.h"
 #include "CountrySelection.h"
 #include "TablePrinter.h"
 #include "search/GradeQueries.h"
@@ -40,6 +41,8 @@ int GradesCommand::run(ArgumentList& arguments, CommandContext& context)
 int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
 {
     const QString mode = arguments.takePositional();
+    if (mode == QLatin1String("composition"))
+        return runCompositionSearch(arguments, context);
     const CountrySelection countries =
         CountrySelection::take(arguments, context.options().database);
     QString criterion;
@@ -55,7 +58,7 @@ int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
         if (criterion.isEmpty())
             throw UsageError(QStringLiteral("search standard needs --kind or --number"));
     } else {
-        throw UsageError(QStringLiteral("search needs designation or standard"));
+        throw UsageError(QStringLiteral("search needs designation, standard or composition"));
     }
     arguments.expectNothingLeft();
     const QStringList codes = countries.all ? search::searchAllCountryCodes() : countries.codes;

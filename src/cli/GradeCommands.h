@@ -23,7 +23,8 @@ public:
     {
         return QStringLiteral(
             "search designation PATTERN [--countries …] | search standard [--kind K] "
-            "[--number N] [--countries …]");
+            "[--number N] [--countries …] | search composition \"C=0.2-0.3;Mn=-1.8;Cr=0.9-\" "
+            "[--countries …]");
     }
     int run(ArgumentList& arguments, CommandContext& context) override;
 };
