@@ -1,0 +1,449 @@
+#include "results/CommandSet.h"
+
+#include "app/TextTable.h"
+#include "data/MarksFile.h"
+#include "data/WorkingObjects.h"
+#include "db/Connection.h"
+#include "db/Dialect.h"
+#include "results/ResultStatement.h"
+#include "results/RowLocator.h"
+#include "results/WindowNumbers.h"
+
+#include <QDir>
+
+namespace results
+{
+
+QString displayModeKey(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::Basic:
+        return QStringLiteral("tlbZakl");
+    case DisplayMode::CompositionOfCurrent:
+        return QStringLiteral("tlbNorm");
+    case DisplayMode::CompositionOfAll:
+        return QStringLiteral("tlbChSloz");
+    }
+    return {};
+}
+
+CommandSet::CommandSet(WindowContext context, QObject* parent)
+    : QObject(parent), m_context(std::move(context)), m_window(takeWindowNumber()),
+      m_history(m_context.maxView)
+{
+}
+
+CommandSet::~CommandSet()
+{
+    unload();
+}
+
+bool CommandSet::open(const QString& baseStatement)
+{
+    m_marks = std::make_unique<data::MarksFile>(
+        QDir(m_context.tempFolder).filePath(QStringLiteral("ozn%1.bin").arg(m_window)));
+    m_base = tableOfStatement(baseStatement);
+    m_history.reset(baseStatement);
+    m_tag = baseStatement;
+    for (const QString& key : hiddenButtons())
+        m_toolbar.setVisible(key, false);
+    m_toolbar.setVisible(QStringLiteral("tlbVD"), false);
+    for (const auto target :
+         {HandOverTarget::EquivalentsBySimilarity, HandOverTarget::EquivalentsByComposition,
+          HandOverTarget::MechanicalProperties})
+        m_toolbar.setEnabled(
+            target == HandOverTarget::EquivalentsBySimilarity    ? QStringLiteral("tlbEkvZP")
+            : target == HandOverTarget::EquivalentsByComposition ? QStringLiteral("tlbEkvChS")
+                                                                 : QStringLiteral("tlbMV"),
+            offersHandOver(target));
+    // The report window is not part of the program yet.
+    m_toolbar.setEnabled(QStringLiteral("tlbTiskSes"), false);
+    setDisplayMode(m_mode);
+    const Busy busy(*this);
+    return LoadTable(baseStatement);
+}
+
+void CommandSet::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_found.close();
+    m_rows.reset();
+    if (m_marks)
+        m_marks->remove();
+    if (m_context.connection && !m_base.isEmpty()) {
+        try {
+            data::clearWindowMarks(connection(), {m_context.workstation, m_window, m_base});
+        } catch (const std::exception&) {
+        }
+        const db::Dialect& dialect = connection().dialect();
+        // Every slot, not only those in use: a view left by an earlier window of this number
+        // goes too.
+        for (int slot = m_history.MaxView(); slot >= 1; --slot)
+            tryStatement(dialect.dropObjectCascade(true, historyViewOf(slot)));
+        tryStatement(dialect.dropObjectCascade(false, data::markedTableName(m_base)));
+    }
+    if (m_context.connection)
+        dropOwnObjects();
+    releaseWindowNumber(m_window);
+}
+
+void CommandSet::tryStatement(const QString& statement)
+{
+    try {
+        connection().execute(statement);
+    } catch (const std::exception&) {
+    }
+}
+
+void CommandSet::reportFailure(const std::exception& error)
+{
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
+        emit databaseFailed(dbError->serverMessage());
+    else
+        emit databaseFailed(QString::fromLocal8Bit(error.what()));
+}
+
+QString CommandSet::tableShown() const
+{
+    return tableOfStatement(m_tag);
+}
+
+QString CommandSet::baseName() const
+{
+    return data::tableNameOf(m_base);
+}
+
+QString CommandSet::historyViewOf(int slot) const
+{
+    return data::historyViewName(m_base, slot);
+}
+
+data::MarkScope CommandSet::markScope() const
+{
+    return {m_context.workstation, m_window, tableShown()};
+}
+
+int CommandSet::rowCount() const
+{
+    return m_rows ? m_rows->rowCount() : 0;
+}
+
+QVariant CommandSet::valueAt(int row, const QString& column) const
+{
+    if (!m_rows)
+        return {};
+    try {
+        return m_rows->value(row, column);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QVariant CommandSet::currentValue(const QString& column) const
+{
+    return valueAt(m_currentRow, column);
+}
+
+void CommandSet::setCurrentRow(int row)
+{
+    const int count = rowCount();
+    const int bounded = count == 0 ? -1 : std::clamp(row, 0, count - 1);
+    if (bounded == m_currentRow)
+        return;
+    m_currentRow = bounded;
+    updateRowButtons();
+    emit currentRowChanged(m_currentRow);
+    emit toolbarChanged();
+}
+
+bool CommandSet::isMarked(qint64 key) const
+{
+    return m_marks && key > 0 && key <= INT_MAX && m_marks->isMarked(static_cast<int>(key));
+}
+
+QString CommandSet::recordCounterText(bool compact) const
+{
+    const QString separator = compact ? QStringLiteral("/") : QStringLiteral(" / ");
+    return app::txt(246) + QStringLiteral(" : ") + QString::number(m_currentRow + 1) + separator +
+           QString::number(rowCount());
+}
+
+QString CommandSet::markedCounterText(bool compact) const
+{
+    const QString separator = compact ? QStringLiteral("/") : QStringLiteral(" / ");
+    return app::txt(247) + QStringLiteral(" : ") + QString::number(m_markedCount) + separator +
+           QString::number(rowCount());
+}
+
+std::unique_ptr<db::ResultSet> CommandSet::openRows(const QString& statement)
+{
+    return connection().openResult(statement, 256);
+}
+
+bool CommandSet::LoadTable(const QString& statement)
+{
+    emit progress(6);
+    try {
+        std::unique_ptr<db::ResultSet> rows = openRows(statement);
+        if (rows->rowCount() == 0 && statement != m_history.ViewSql(0)) {
+            // An empty step shows the base table again; the history stays.
+            emit notice(501);
+            rows.reset();
+            m_history.showBase();
+            m_toolbar.setDown(QStringLiteral("tlbZobOzn"), false);
+            const QString base = m_history.ViewSql(0);
+            m_markedCount = countMarkedIn(tableOfStatement(base));
+            applyLoadedRows(openRows(base), base);
+            return true;
+        }
+        if (rows->rowCount() == 0)
+            emit notice(501); // the base table itself is empty: shown once, empty
+        applyLoadedRows(std::move(rows), statement);
+        return true;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+}
+
+void CommandSet::applyLoadedRows(std::unique_ptr<db::ResultSet> rows, const QString& statement)
+{
+    m_rows = std::move(rows);
+    m_tag = statement;
+    m_currentRow = m_rows->rowCount() > 0 ? 0 : -1;
+    refreshButtons();
+    updateRowButtons();
+    emit tableLoaded();
+    emit currentRowChanged(m_currentRow);
+    emit marksChanged();
+    emit toolbarChanged();
+}
+
+void CommandSet::refreshButtons()
+{
+    const bool marked = showingMarked();
+    const bool history = !marked;
+    m_toolbar.setEnabled(QStringLiteral("tlbP"), history && m_history.canGoBack());
+    m_toolbar.setEnabled(QStringLiteral("tlbD"), history && m_history.canGoForward());
+    m_toolbar.setEnabled(QStringLiteral("tlbZaklTab"), history && m_history.isFiltered());
+    m_toolbar.setEnabled(QStringLiteral("tlbFil"), history);
+    m_toolbar.setEnabled(QStringLiteral("tlbSetr"), history);
+    m_toolbar.setEnabled(QStringLiteral("tlbVyhl"), history);
+    const bool findNext = findMode() && m_bVyhl;
+    m_toolbar.setVisible(QStringLiteral("tlbVD"), findNext);
+    m_toolbar.setEnabled(QStringLiteral("tlbVD"), findNext);
+
+    const int rows = rowCount();
+    m_toolbar.setEnabled(QStringLiteral("tlbOdVse"), m_markedCount > 0);
+    m_toolbar.setEnabled(QStringLiteral("tlbOzVse"), m_markedCount != rows);
+    // Showing the marked rows of a table whose one row is marked would show the same.
+    const bool worthShowing = m_markedCount > 0 && !(rows == 1 && m_markedCount == 1);
+    m_toolbar.setEnabled(QStringLiteral("tlbZobOzn"), marked || worthShowing);
+}
+
+int CommandSet::countMarkedIn(const QString& table)
+{
+    const data::MarkScope scope{m_context.workstation, m_window, table};
+    return connection()
+        .scalar(data::BuildMarkedTable(QStringLiteral("COUNT(*)"), scope, true))
+        .toInt();
+}
+
+std::optional<int> CommandSet::baseTableCountryStart(const QString&) const
+{
+    return std::nullopt;
+}
+
+int CommandSet::countryStart(const QString& country)
+{
+    const auto countryAt = [this](int row) {
+        return valueAt(row, QStringLiteral("zeme")).toString().trimmed();
+    };
+    const auto isCountry = [&](int row) {
+        return countryAt(row).compare(country.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    if (tableShown() == m_base) {
+        const std::optional<int> start = baseTableCountryStart(country);
+        // The counts behind the positions may be older than the rows: trust them only where
+        // the country really begins.
+        if (start && *start < rowCount() && isCountry(*start) &&
+            (*start == 0 || !isCountry(*start - 1)))
+            return *start;
+    }
+    // Rows are ordered by country first: the first row of the country is found by halving.
+    int low = 0;
+    int high = rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (countryAt(middle).compare(country.trimmed(), Qt::CaseInsensitive) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void CommandSet::goToKey(qint64 key, const QString& country)
+{
+    int row = -1;
+    if (m_rows) {
+        try {
+            row = country.isEmpty() ? rowOfKeyFrom(*m_rows, key)
+                                    : rowOfKey(*m_rows, key, country, countryStart(country));
+        } catch (const std::exception&) {
+            row = -1;
+        }
+    }
+    setCurrentRow(row < 0 ? 0 : row);
+}
+
+void CommandSet::ZaklTab()
+{
+    m_zt = true;
+    Prvni();
+}
+
+void CommandSet::Prvni()
+{
+    const bool toBase = m_zt;
+    moveInHistory([this, toBase] { m_history.goBack(toBase); });
+}
+
+void CommandSet::Druha()
+{
+    if (!m_history.canGoForward())
+        return;
+    moveInHistory([this] { m_history.goForward(); });
+}
+
+void CommandSet::moveInHistory(const std::function<void()>& move)
+{
+    if (m_busy || showingMarked() || !m_rows)
+        return;
+    const Busy busy(*this);
+    if (findMode())
+        leaveFindMode();
+    const qint64 key = currentValue(QStringLiteral("key_int")).toLongLong();
+    const QString country = currentValue(QStringLiteral("zeme")).toString();
+    move();
+    showCurrentSlot(key, country);
+}
+
+void CommandSet::PripojNorm()
+{
+    if (m_busy || !m_rows)
+        return;
+    const Busy busy(*this);
+    const qint64 key = currentValue(QStringLiteral("key_int")).toLongLong();
+    const QString country = currentValue(QStringLiteral("zeme")).toString();
+    m_toolbar.setDown(QStringLiteral("tlbZobOzn"), false);
+    showCurrentSlot(key, country);
+}
+
+void CommandSet::showCurrentSlot(qint64 key, const QString& country)
+{
+    emit progress(4);
+    const QString statement = m_history.ViewSql(m_history.CurrentView());
+    try {
+        m_markedCount = countMarkedIn(tableOfStatement(statement));
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return;
+    }
+    if (LoadTable(statement))
+        goToKey(key, country);
+    emit conditionsChanged();
+}
+
+bool CommandSet::Predej(const QString& condition)
+{
+    if (m_busy || showingMarked() || !m_rows || condition.trimmed().isEmpty())
+        return false;
+    const Busy busy(*this);
+    if (findMode())
+        leaveFindMode();
+    emit progress(3);
+    const QString shown = tableShown();
+    db::Connection& c = connection();
+    try {
+        const QVariant any =
+            c.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) LIMIT 1").arg(shown, condition));
+        if (!any.isValid()) {
+            emit notice(501);
+            return false;
+        }
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+
+    const TableHistory::FilterStep step = m_history.planFilter(condition);
+    const QString view = historyViewOf(step.slot);
+    const QString source = step.sourceSlot == 0 ? m_base : historyViewOf(step.sourceSlot);
+    try {
+        for (int slot : step.dropFirst)
+            c.execute(c.dialect().dropObjectCascade(true, historyViewOf(slot)));
+        c.execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE (%3)")
+                      .arg(view, source, step.condition));
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        // Views of the history may be gone: it ends before the first of them, and the window
+        // shows a table that is still there.
+        if (!step.dropFirst.isEmpty()) {
+            m_history.forgetFrom(*std::min_element(step.dropFirst.begin(), step.dropFirst.end()));
+            showCurrentSlot(0, QString());
+        }
+        return false;
+    }
+    emit progress(5);
+    const QString statement = statementOfTable(view);
+    m_history.commitFilter(step, statement, data::SplitStandardCondition(condition));
+    try {
+        m_markedCount = countMarkedIn(view);
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        m_markedCount = 0;
+    }
+    LoadTable(statement);
+    emit conditionsChanged();
+    return true;
+}
+
+void CommandSet::SetrX()
+{
+    if (m_busy || showingMarked() || !m_rows)
+        return;
+    const Busy busy(*this);
+    const qint64 key = currentValue(QStringLiteral("key_int")).toLongLong();
+    const QString country = currentValue(QStringLiteral("zeme")).toString();
+    const QString statement = withSortTail(m_tag, m_sort.toggle());
+    m_history.setCurrentSql(statement);
+    emit progress(4);
+    if (LoadTable(statement))
+        goToKey(key, country);
+}
+
+void CommandSet::ChSloz(bool allRows)
+{
+    setDisplayMode(allRows ? DisplayMode::CompositionOfAll : DisplayMode::CompositionOfCurrent);
+}
+
+void CommandSet::setDisplayMode(DisplayMode mode)
+{
+    m_mode = mode;
+    for (const auto each :
+         {DisplayMode::Basic, DisplayMode::CompositionOfCurrent, DisplayMode::CompositionOfAll})
+        m_toolbar.setEnabled(displayModeKey(each), each != mode);
+    emit displayModeChanged(mode);
+    emit toolbarChanged();
+}
+
+void CommandSet::setQueryInfoShown(bool shown)
+{
+    m_toolbar.setDown(QStringLiteral("tlbDotaz"), shown);
+    emit toolbarChanged();
+}
+
+} // namespace results

@@ -1,0 +1,45 @@
+#include "results/ResultStatement.h"
+
+#include <QRegularExpression>
+
+namespace results
+{
+namespace
+{
+
+const QString OrderBy = QStringLiteral(" ORDER BY ");
+
+int orderPosition(const QString& statement)
+{
+    return statement.lastIndexOf(OrderBy, -1, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString statementOfTable(const QString& table)
+{
+    return QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY zeme,key_int");
+}
+
+QString tableOfStatement(const QString& statement)
+{
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+([A-Za-z0-9_.]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = from.match(statement);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString orderClause(const QString& statement)
+{
+    const int at = orderPosition(statement);
+    return at < 0 ? QString() : statement.mid(at);
+}
+
+QString withSortTail(const QString& statement, const QString& sortTail)
+{
+    const int at = orderPosition(statement);
+    const QString head = at < 0 ? statement : statement.left(at);
+    return head + OrderBy + QStringLiteral("zeme,") + sortTail;
+}
+
+} // namespace results
