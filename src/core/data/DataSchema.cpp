@@ -10,7 +10,9 @@ namespace data
 namespace
 {
 
-enum class Type { Text, Integer, Real, Blob };
+// Code: written by the program in one fixed case (country codes), compared exactly so that
+// ordering a million grades by country stays cheap.
+enum class Type { Text, Code, Integer, Real, Blob };
 
 struct Column {
     QString name;
@@ -42,12 +44,21 @@ std::vector<Column> textColumns(const QStringList& names)
     return out;
 }
 
+// The country code first, then text columns.
+std::vector<Column> countryAndTextColumns(const QStringList& names)
+{
+    std::vector<Column> out{{QStringLiteral("zeme"), Type::Code}};
+    for (Column& c : textColumns(names))
+        out.push_back(std::move(c));
+    return out;
+}
+
 Table gradeTable(DatabaseKind kind)
 {
     Table t{QStringLiteral("vse"),
-            textColumns({QStringLiteral("zeme"), QStringLiteral("norma"),
-                         QStringLiteral("norma_hl"), QStringLiteral("znacka"),
-                         QStringLiteral("znac"), QStringLiteral("wer"), QStringLiteral("mat")})};
+            countryAndTextColumns({QStringLiteral("norma"), QStringLiteral("norma_hl"),
+                                   QStringLiteral("znacka"), QStringLiteral("znac"),
+                                   QStringLiteral("wer"), QStringLiteral("mat")})};
     t.columns.push_back({QStringLiteral("cislo_int"), Type::Integer});
     t.columns.push_back({QStringLiteral("key_int"), Type::Integer});
     if (kind == DatabaseKind::NonFerrous)
@@ -136,16 +147,14 @@ std::vector<Table> tables(DatabaseKind kind)
     out.push_back(compositionLimitsTable(kind));
     out.push_back(codeTable(QStringLiteral("ocvse_p"), {QStringLiteral("cislo"), Type::Integer},
                             QStringLiteral("pozn")));
-    out.push_back(
-        {QStringLiteral("zeme"), textColumns({QStringLiteral("zeme"), QStringLiteral("druh")})});
+    out.push_back({QStringLiteral("zeme"), countryAndTextColumns({QStringLiteral("druh")})});
     out.push_back(
         {QStringLiteral("pocet"),
-         {{QStringLiteral("zeme"), Type::Text}, {QStringLiteral("pocet"), Type::Integer}}});
+         {{QStringLiteral("zeme"), Type::Code}, {QStringLiteral("pocet"), Type::Integer}}});
 
-    Table practm{
-        QStringLiteral("practm"),
-        textColumns({QStringLiteral("zeme"), QStringLiteral("norma"), QStringLiteral("norma_hl"),
-                     QStringLiteral("znacka"), QStringLiteral("znac")})};
+    Table practm{QStringLiteral("practm"),
+                 countryAndTextColumns({QStringLiteral("norma"), QStringLiteral("norma_hl"),
+                                        QStringLiteral("znacka"), QStringLiteral("znac")})};
     practm.columns.push_back({QStringLiteral("key_int"), Type::Integer});
     practm.columns.push_back({QStringLiteral("popis"), Type::Text});
     practm.columns.push_back({QStringLiteral("diag"), Type::Integer});
@@ -205,6 +214,8 @@ QString typeName(const db::Dialect& dialect, Type type)
     switch (type) {
     case Type::Text:
         return dialect.textType();
+    case Type::Code:
+        return dialect.codeType();
     case Type::Integer:
         return dialect.integerType();
     case Type::Real:

@@ -87,7 +87,7 @@ std::unique_ptr<db::Connection> DatabaseCreator::createEmpty(const QString& logi
     }
     adminConnection()->execute(
         QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                       "LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'")
+                       "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
             .arg(physicalName(logicalName)));
     auto connection = db::Connection::open(target);
     connection->execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));

@@ -39,10 +39,12 @@ TEST_P(DataSchemaTest, BothDatabaseKindsGetEveryTableWithTheirElements)
     }
 }
 
+// Country codes are written by the program in capitals and compared exactly (cheap ordering);
+// every other text compares without case.
 TEST_P(DataSchemaTest, TextColumnsCompareWithoutCaseCzechLettersIncluded)
 {
     data::createDataTables(*connection, data::DatabaseKind::Ferrous);
-    connection->execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('cze', 'čsn')"));
+    connection->execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'čsn')"));
     connection->execute(
         QStringLiteral("INSERT INTO vse (zeme, norma, znac, key_int) VALUES ('CZE', 'ČSN 41 1373', "
                        "'11373', 1)"));
