@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/TextTable.h"
+#include "results/CommandSet.h"
+
+#include <QList>
+#include <QString>
+
+namespace results
+{
+
+// One column of the grade table's grid as a display mode shows it. Sizes are in twips of the
+// window's designed size (6650 × 6300); the widget scales them.
+struct GridColumn {
+    QString field; // column of the result: "zeme", "{JD}vyznam" …
+    app::TextId caption;
+    int widthTwips = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool wrap = false;  // the text breaks into lines (composition for all rows)
+    bool merge = false; // equal cells of neighbouring rows are drawn as one when "Join" is on
+};
+
+// How a display mode lays out the grade table.
+struct GradeTableMode {
+    bool detailPane = false;        // `Text1` with the current row's composition
+    bool countersAbovePane = false; // `Label1`/`Label2` instead of `Label3`/`Label4`
+    int gridHeightTwips = 0;
+    int rowHeightTwips = 0;
+    // The widths of this mode are fixed twips and the window widens to this, unless maximised;
+    // 0 when the widths follow the window.
+    int windowWidthTwips = 0;
+    QList<GridColumn> columns; // the visible columns, in order
+};
+
+// jazykData: the prefix of the language-dependent columns ("", "sk_", "aj_", "nj_").
+GradeTableMode gradeTableMode(DisplayMode mode, const QString& jazykData);
+
+} // namespace results
