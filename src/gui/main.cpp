@@ -1,10 +1,37 @@
+#include "app/KeyringPasswordStore.h"
+#include "app/Settings.h"
+#include "app/ShellCaptions.h"
+#include "app/ShellStartup.h"
+#include "app/SystemServices.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("BREX 32"),
-                             QStringLiteral("The main window is not built yet."));
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brex"));
+    QApplication::setApplicationVersion(app::programRevision());
+
+    app::Settings settings;
+    app::KeyringPasswordStore passwords;
+    const QString programFolder = QApplication::applicationDirPath();
+
+    ShellEnvironment environment;
+    environment.settings = &settings;
+    environment.passwords = &passwords;
+    environment.dataFolder = app::dataFolder();
+    environment.identity = {QStringLiteral("BREX 32"), app::ComputerName()};
+    environment.programVersion = app::programRevision();
+    const QString commandLine = app::findCommandLineProgram(programFolder);
+    if (!commandLine.isEmpty()) {
+        environment.createDemoDatabases = [commandLine](const db::ConnectionParams& server) {
+            return app::runDemoCreation(commandLine, server);
+        };
+    }
+    environment.endProgram = [](int exitCode) { QApplication::exit(exitCode); };
+
+    ShellStartup startup(environment);
+    if (!startup.start())
+        return 0;
+    return QApplication::exec();
 }

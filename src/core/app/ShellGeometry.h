@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the main window puts things, in pixels at the screen's logical dpi.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace app
+{
+
+// The program needs a screen at least 9000 twips high (600 pixels at 96 dpi).
+bool screenTooSmall(int screenHeightPixels, double logicalDpi);
+
+// The smallest main window that is neither minimised nor maximised: 12000 × 9000 twips.
+QSize minimumMainWindowSize(double logicalDpi);
+
+// The title screen stands in the horizontal middle of the main window's client area with its
+// bottom edge at half its height; it is never pushed above or left of the area.
+QPoint titleScreenPosition(const QSize& clientArea, const QSize& titleScreen);
+
+// `mnuIkony`: minimised windows in rows along the bottom of the area, left to right, the next
+// row above when one is full.
+QList<QPoint> iconPositions(int count, const QSize& iconSize, const QSize& area);
+
+// `mnuDlazdice`: the windows side by side, each as high as the area and an equal share of its
+// width (the last one takes what the division leaves).
+QList<QRect> tileVertically(int count, const QSize& area);
+
+} // namespace app

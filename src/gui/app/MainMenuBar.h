@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main window's menu bar, built from app::mainMenuEntries(): every item is a QAction named
+// as in the table (a submenu is its menu's action), found by name.
+class MainMenuBar : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainMenuBar(QMenuBar* bar);
+
+    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QList<QAction*> countryItems() const { return m_countries; }
+
+    // Captions every item from the text table in the current language.
+    void retranslate();
+    // Puts the country items `mnuZeme(i)` with these captions into the country menu.
+    void setCountries(const QStringList& captions);
+
+signals:
+    void triggered(const QString& itemName);
+    void countryTriggered(int index);
+
+private:
+    QMenuBar* m_bar;
+    QHash<QString, QAction*> m_items;
+    QHash<QString, QMenu*> m_menus;
+    QList<QAction*> m_countries;
+};

@@ -1,0 +1,47 @@
+#include "ShellStartup.h"
+
+#include "FrmMBox.h"
+#include "MdiBrex.h"
+#include "app/LanguageChoice.h"
+#include "app/Settings.h"
+#include "app/ShellGeometry.h"
+#include "app/SystemServices.h"
+#include "app/TextTable.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+ShellStartup::ShellStartup(ShellEnvironment environment) : m_env(std::move(environment)) {}
+
+ShellStartup::~ShellStartup() = default;
+
+bool ShellStartup::start()
+{
+    const bool startNew =
+        !QFileInfo::exists(app::WindowsTempFolder() + QStringLiteral("brex_log.txt"));
+    app::WriteTrace(QStringLiteral("Spusteni aplikace na pc ") + m_env.identity.computerName,
+                    startNew);
+
+    app::Settings& settings = *m_env.settings;
+    app::setCurrentLanguage(
+        app::languageFromSetting(settings.value(app::SettingKey::Language), app::lang::Czech));
+    settings.applyStartupOverrides();
+
+    m_instance = std::make_unique<app::SingleInstance>(m_env.dataFolder);
+    if (!m_instance->tryAcquire()) {
+        ShowMessage(app::txt(421), 0, QString());
+        m_instance.reset();
+        return false;
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && app::screenTooSmall(screen->size().height(), screen->logicalDotsPerInch())) {
+        ShowMessage(app::txt(503), 5);
+        return false;
+    }
+
+    m_main = std::make_unique<MdiBrex>(m_env);
+    m_main->startUp();
+    return true;
+}

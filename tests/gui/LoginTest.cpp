@@ -1,0 +1,305 @@
+// The login and the choice of database, driven through the real login dialog and title screen
+// against a scratch server of each backend.
+
+#include "ShellFixture.h"
+
+#include "app/FrmTitulek.h"
+#include "app/MessageStyles.h"
+#include "app/ShellCaptions.h"
+#include "app/StoredPasswords.h"
+#include "data/SystemSchema.h"
+#include "db/Catalog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace guitest
+{
+namespace
+{
+
+using Kind = ShownMessage::Kind;
+
+class LoginTest : public ShellBothBackends
+{
+protected:
+    bool enabled(const char* item) { return main->menuItem(QLatin1String(item))->isEnabled(); }
+    QPushButton* titleButton(const char* name)
+    {
+        return main->titleScreen()->findChild<QPushButton*>(QLatin1String(name));
+    }
+    // Gives the main window the windows of the Funkce menu, as the program will.
+    void installOpeners()
+    {
+        for (OpenedWindow w : {OpenedWindow::GradeTable, OpenedWindow::SearchByDesignation,
+                               OpenedWindow::MechanicalProperties})
+            main->setWindowOpener(w, [this, w] { opened << w; });
+    }
+    QList<OpenedWindow> opened;
+};
+
+TEST_P(LoginTest, OneDatabaseConnectsStraightAway)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_NZ")});
+    startMainWindow(server->params().databasePrefix);
+    installOpeners();
+    EXPECT_FALSE(enabled("mnuVsechnyZnacky")); // nothing before a database is open
+    logIn(server->params());
+
+    ASSERT_TRUE(main->session().isConnected()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(MessageBoxSeam::shown().isEmpty());
+    EXPECT_FALSE(login().isVisible());
+    EXPECT_EQ(main->Databaze(), QStringLiteral("BREX32_NZ"));
+    EXPECT_EQ(main->windowTitle(),
+              app::mainWindowCaption(QStringLiteral("BREX32_NZ"), serverText(server->params())));
+    EXPECT_TRUE(main->windowTitle().contains(app::txt(529)));
+    // No choice to offer; the database's functions are there, the Czech properties are not.
+    EXPECT_FALSE(titleButton("cmdBREX_Z")->isVisible());
+    EXPECT_FALSE(titleButton("cmdBREX_N")->isVisible());
+    EXPECT_TRUE(enabled("mnuVsechnyZnacky"));
+    EXPECT_TRUE(enabled("mnuHledat"));
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuMechVlast"))->isVisible());
+    EXPECT_TRUE(main->findChild<QComboBox*>(QStringLiteral("cmbZeme"))->isVisible());
+    // 26 countries of the non-ferrous database and "< Výběr >".
+    EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbZeme"))->count(), 27);
+
+    // The login is kept: server and user in the settings, the password in the keyring only.
+    EXPECT_EQ(settings->value(app::SettingKey::Server), serverText(server->params()));
+    EXPECT_EQ(app::loadLoginPassword(passwords).password, server->params().password);
+    settings->sync();
+    if (!server->params().password.isEmpty()) {
+        QFile ini(settings->folder() + QStringLiteral("/BREX 32.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(ini.readAll().contains(server->params().password.toUtf8()));
+    }
+}
+
+TEST_P(LoginTest, BothDatabasesWaitForTheChoiceOnTheTitleScreen)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z"), QStringLiteral("BREX32_NZ")});
+    startMainWindow(server->params().databasePrefix);
+    installOpeners();
+    logIn(server->params());
+
+    EXPECT_TRUE(MessageBoxSeam::shown().isEmpty())
+        << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(login().isVisible());
+    EXPECT_EQ(main->Databaze(), QStringLiteral("Obe"));
+    EXPECT_FALSE(main->session().isConnected());
+    QPushButton* ferrous = titleButton("cmdBREX_Z");
+    QPushButton* nonFerrous = titleButton("cmdBREX_N");
+    ASSERT_TRUE(ferrous->isVisible());
+    ASSERT_TRUE(nonFerrous->isVisible());
+    EXPECT_EQ(ferrous->text(), app::txt(528));
+    EXPECT_EQ(nonFerrous->text(), app::txt(529));
+    for (const char* item : {"mnuVsechnyZnacky", "mnuHledat", "mnuEkvivalenty", "mnuMechVlast",
+                             "mnuAktual", "mnuPrihlaseniUzivatele"})
+        EXPECT_FALSE(enabled(item)) << item;
+    EXPECT_FALSE(main->toolbarButton(QStringLiteral("tlbZkusmo"))->isEnabled());
+    EXPECT_FALSE(main->findChild<QComboBox*>(QStringLiteral("cmbZeme"))->isVisible());
+
+    QTest::mouseClick(ferrous, Qt::LeftButton);
+    ASSERT_TRUE(main->session().isConnected()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main->session().Databaze(), QStringLiteral("BREX32_Z"));
+    EXPECT_FALSE(ferrous->isEnabled());
+    EXPECT_TRUE(nonFerrous->isEnabled());
+    EXPECT_TRUE(enabled("mnuVsechnyZnacky"));
+    EXPECT_TRUE(enabled("mnuHledat"));
+    EXPECT_TRUE(enabled("mnuMechVlast")); // Czech properties come with the ferrous data
+    EXPECT_TRUE(main->toolbarButton(QStringLiteral("tlbZkusmo"))->isEnabled());
+    EXPECT_TRUE(main->windowTitle().contains(app::txt(528)));
+    EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbZeme"))->count(), 31);
+    EXPECT_EQ(settings->value(app::SettingKey::Prg), QStringLiteral("_Z"));
+
+    // The other database: the connection is made again, to it.
+    QTest::mouseClick(nonFerrous, Qt::LeftButton);
+    ASSERT_TRUE(main->session().isConnected()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main->session().Databaze(), QStringLiteral("BREX32_NZ"));
+    EXPECT_TRUE(ferrous->isEnabled());
+    EXPECT_FALSE(nonFerrous->isEnabled());
+    EXPECT_TRUE(main->windowTitle().contains(app::txt(529)));
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuMechVlast"))->isVisible());
+    EXPECT_EQ(settings->value(app::SettingKey::Prg), QStringLiteral("NZ"));
+    // The non-ferrous database now holds this workstation.
+    auto nonFerrousDb = server->connect(QStringLiteral("BREX32_NZ"));
+    EXPECT_EQ(nonFerrousDb
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM Prihlaseni WHERE HostName = ?"),
+                           {computerName})
+                  .toInt(),
+              1);
+}
+
+TEST_P(LoginTest, ServerThatCannotBeReachedSendsBackToTheServerField)
+{
+    const QString nowhere = GetParam() == db::Backend::Sqlite
+                                ? folder.filePath(QStringLiteral("no-such-folder"))
+                                : QStringLiteral("127.0.0.1:1");
+    startMainWindow(server->params().databasePrefix);
+    logIn(nowhere, QStringLiteral("brex"), QStringLiteral("x"));
+
+    ASSERT_GE(MessageBoxSeam::shown().size(), 2);
+    const ShownMessage first = MessageBoxSeam::shown().at(0);
+    EXPECT_EQ(first.text, app::txt(647));
+    EXPECT_EQ(first.caption, app::txt(648));
+    EXPECT_EQ(MessageBoxSeam::shown().at(1).kind, Kind::Plain); // the server's own words
+    EXPECT_FALSE(MessageBoxSeam::shown().at(1).text.isEmpty());
+    EXPECT_FALSE(main->session().isConnected());
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_EQ(login().focusWidget(), login().findChild<QLineEdit*>(QStringLiteral("txtServer")));
+    EXPECT_TRUE(login().findChild<QPushButton*>(QStringLiteral("SSCommand1"))->isEnabled());
+}
+
+TEST_P(LoginTest, EmptyServerOffersTheDemonstrationDatabases)
+{
+    // Nothing on the server yet.
+    int created = 0;
+    testsupport::ScratchServer* target = server.get();
+    ShellEnvironment env = environment(server->params().databasePrefix);
+    env.createDemoDatabases = [&created, target](const db::ConnectionParams& where) {
+        ++created;
+        EXPECT_EQ(where.backend, target->params().backend);
+        createDatabases(*target, {QStringLiteral("BREX32_Z")});
+        return app::DemoCreation{true, {}};
+    };
+    main = std::make_unique<MdiBrex>(env);
+    main->startUp();
+
+    // First "No": then "Yes, another server" leads back to the dialog.
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel);
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    logIn(server->params());
+    ASSERT_EQ(shownTexts(), (QStringList{app::txt(669), app::txt(672)}));
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_FALSE(main->session().isConnected());
+
+    // "Yes": the databases are made and the login goes on into them.
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    QTest::mouseClick(login().findChild<QPushButton*>(QStringLiteral("SSCommand1")),
+                      Qt::LeftButton);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(669)});
+    ASSERT_TRUE(main->session().isConnected());
+    EXPECT_EQ(main->Databaze(), QStringLiteral("BREX32_Z"));
+    EXPECT_FALSE(login().isVisible());
+}
+
+TEST_P(LoginTest, EmptyServerWithoutTheMeansToFillItOnlyOffersAnotherServer)
+{
+    startMainWindow(server->params().databasePrefix);
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel); // no other server: the program ends
+    logIn(server->params());
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(672)});
+    ASSERT_TRUE(endedWith.has_value());
+    EXPECT_EQ(*endedWith, 0);
+}
+
+TEST_P(LoginTest, NewerProgramInUseEndsThisOne)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    {
+        auto c = server->connect(QStringLiteral("BREX32_Z"));
+        data::schema::ensureVersionTable(*c);
+        c->execute(QStringLiteral("INSERT INTO ver (ver) VALUES ('32.7.1')"));
+    }
+    startMainWindow(server->params().databasePrefix);
+    logIn(server->params());
+
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    const ShownMessage warning = MessageBoxSeam::shown().first();
+    EXPECT_EQ(warning.kind, Kind::Warning);
+    EXPECT_EQ(warning.text, app::txt(2177) + QStringLiteral("32.7.1."));
+    EXPECT_EQ(warning.caption, app::txt(100));
+    ASSERT_TRUE(endedWith.has_value());
+    EXPECT_EQ(*endedWith, 1);
+    EXPECT_FALSE(main->session().isConnected());
+}
+
+TEST_P(LoginTest, WorkstationLoggedInTooOftenIsRefused)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    // Three copies of the program already work from this computer.
+    std::vector<std::unique_ptr<app::Session>> others;
+    for (int i = 0; i < 3; ++i) {
+        app::SessionConfig config;
+        config.identity = {QStringLiteral("BREX 32"), computerName};
+        config.programVersion = QStringLiteral("32.5.0");
+        config.dataFolder = folder.filePath(QStringLiteral("others"));
+        others.push_back(std::make_unique<app::Session>(config));
+        ASSERT_FALSE(others.back()
+                         ->PripojDatabazi(server->params(), QStringLiteral("BREX32_Z"))
+                         .has_value());
+    }
+    startMainWindow(server->params().databasePrefix);
+    logIn(server->params());
+
+    EXPECT_EQ(shownTexts(), (QStringList{app::txt(651), app::txt(381)}));
+    EXPECT_FALSE(main->session().isConnected());
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_EQ(login().focusWidget(), login().findChild<QLineEdit*>(QStringLiteral("txtServer")));
+}
+
+TEST_P(LoginTest, RunningUpdateOnAnotherComputerKeepsTheDialogOpen)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    app::SessionConfig config;
+    config.identity = {QStringLiteral("BREX 32"), computerName + QStringLiteral("-updating")};
+    config.programVersion = QStringLiteral("32.5.0");
+    config.dataFolder = folder.filePath(QStringLiteral("others"));
+    app::Session updating(config);
+    ASSERT_FALSE(updating.PripojDatabazi(server->params(), QStringLiteral("BREX32_Z")).has_value());
+    updating.cnCon().execute(QStringLiteral("CREATE TABLE A13_Start (x integer)"));
+
+    startMainWindow(server->params().databasePrefix);
+    logIn(server->params());
+
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(665));
+    EXPECT_EQ(MessageBoxSeam::shown().first().caption, app::txt(100));
+    EXPECT_FALSE(main->session().isConnected());
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_FALSE(endedWith.has_value());
+}
+
+BREX_INSTANTIATE_BOTH_BACKENDS(LoginTest);
+
+// A wrong password is the server's to refuse: only PostgreSQL has accounts.
+class WrongPasswordTest : public ShellTest
+{
+};
+
+TEST_F(WrongPasswordTest, WrongPasswordSendsBackToTheUserField)
+{
+    testsupport::ScratchServer pg(db::Backend::Postgres);
+    if (!pg.unavailableReason().isEmpty()) {
+        if (qEnvironmentVariable("BREX_TEST_PG_REQUIRED") == QLatin1String("1"))
+            FAIL() << pg.unavailableReason().toStdString();
+        GTEST_SKIP() << pg.unavailableReason().toStdString();
+    }
+    createDatabases(pg, {QStringLiteral("BREX32_Z")});
+    startMainWindow(pg.params().databasePrefix);
+    logIn(serverText(pg.params()), pg.params().user, pg.params().password + QStringLiteral("x"));
+
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    const ShownMessage refused = MessageBoxSeam::shown().first();
+    EXPECT_EQ(refused.text, app::txt(645));
+    EXPECT_EQ(refused.caption, app::txt(646));
+    EXPECT_EQ(refused.style, 3);
+    EXPECT_FALSE(main->session().isConnected());
+    ASSERT_TRUE(login().isVisible());
+    EXPECT_EQ(login().focusWidget(), login().findChild<QLineEdit*>(QStringLiteral("txtUser")));
+    EXPECT_TRUE(login().findChild<QLineEdit*>(QStringLiteral("txtPass"))->isEnabled());
+
+    // The right password then gets in.
+    MessageBoxSeam::clearShown();
+    logIn(pg.params());
+    EXPECT_TRUE(main->session().isConnected()) << shownTexts().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+} // namespace guitest

@@ -1,0 +1,295 @@
+// The main window without a database: its menus, the language switch, the exit, the second
+// start, and the dispatch of commands to the active result window.
+
+#include "ShellFixture.h"
+
+#include "app/FrmTitulek.h"
+#include "app/LanguageSwitch.h"
+#include "app/MainMenuLayout.h"
+#include "app/MessageStyles.h"
+#include "app/ShellStartup.h"
+#include "app/SingleInstance.h"
+#include "app/TextTable.h"
+#include "shell/ResultWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace guitest
+{
+namespace
+{
+
+using MainWindowTest = ShellTest;
+
+QString captionOf(MdiBrex& main, const char* item)
+{
+    return main.menuItem(QLatin1String(item))->text();
+}
+
+TEST_F(MainWindowTest, EveryMenuItemIsThereWithItsNameAndShortcut)
+{
+    startMainWindow();
+    for (const app::MenuEntry& entry : app::mainMenuEntries()) {
+        QAction* action = main->menuItem(entry.name);
+        ASSERT_NE(action, nullptr) << entry.name.toStdString();
+        EXPECT_EQ(action->objectName(), entry.name);
+        EXPECT_EQ(action->shortcut(), QKeySequence::fromString(entry.shortcut))
+            << entry.name.toStdString();
+        if (entry.caption != app::NoCaption) {
+            EXPECT_EQ(action->text(), app::txt(entry.caption)) << entry.name.toStdString();
+        }
+    }
+    for (const char* hidden : {"mnuZnacky", "mnuPop1", "mnuPop2", "mnuEkvivalenty",
+                               "mnuHledatBarOznaceni", "mnuTiskSes"})
+        EXPECT_FALSE(main->menuItem(QLatin1String(hidden))->isVisible()) << hidden;
+    EXPECT_EQ(main->menuItem(QStringLiteral("mnuKonec"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_K));
+    // Windows that do not exist yet are not offered.
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuNastaveni"))->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuOAplikaci"))->isEnabled());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuNapoveda"))->isEnabled());
+    EXPECT_FALSE(main->toolbarButton(QStringLiteral("tlbHledatBarOznaceni"))->isEnabled());
+    EXPECT_TRUE(main->toolbarButton(QStringLiteral("tlbKonec"))->isEnabled());
+    EXPECT_TRUE(main->toolbarButton(QStringLiteral("tlbKonec"))->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, LanguageListReCaptionsEveryWindowAndIsKept)
+{
+    startMainWindow();
+    EXPECT_EQ(captionOf(*main, "mnuKonec"), QStringLiteral("Ukončení programu"));
+    auto* languages = main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"));
+    ASSERT_EQ(languages->count(), 4);
+    EXPECT_EQ(languages->currentText(), QStringLiteral("Čeština"));
+
+    emit languages->activated(2); // "Angličtina"
+    EXPECT_EQ(app::currentLanguage(), app::lang::English);
+    EXPECT_EQ(settings->value(app::SettingKey::Language), QStringLiteral("6000"));
+    EXPECT_EQ(captionOf(*main, "mnuKonec"), QStringLiteral("Exit program"));
+    EXPECT_EQ(captionOf(*main, "mnuFunkce"), app::txt(130));
+    EXPECT_EQ(languages->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(languages->itemText(0), QStringLiteral("Czech"));
+    auto* countries = main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    EXPECT_EQ(countries->itemText(0), QStringLiteral("<All countries>"));
+    EXPECT_EQ(countries->itemText(countries->count() - 1), QStringLiteral("< Selection >"));
+    // The open login dialog and the title screen follow at once.
+    EXPECT_EQ(login().findChild<QPushButton*>(QStringLiteral("SSCommand1"))->text(),
+              QStringLiteral("&Continue"));
+    EXPECT_EQ(login().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("User"));
+    EXPECT_TRUE(login().windowTitle().endsWith(app::txt(354)));
+    EXPECT_TRUE(main->titleScreen()
+                    ->findChild<QLabel*>(QStringLiteral("lblVersion"))
+                    ->text()
+                    .startsWith(QStringLiteral("version ")));
+
+    emit languages->activated(3); // "German", named in English now
+    EXPECT_EQ(captionOf(*main, "mnuKonec"), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(settings->value(app::SettingKey::Language), QStringLiteral("9000"));
+
+    // The next start speaks German from the beginning.
+    main.reset();
+    app::setCurrentLanguage(app::lang::Czech);
+    startMainWindow();
+    EXPECT_EQ(captionOf(*main, "mnuKonec"), QStringLiteral("Programm beenden"));
+}
+
+TEST_F(MainWindowTest, LanguageListIsOnlyOfferedWhileNoOtherWindowIsOpen)
+{
+    startMainWindow();
+    login().hide(); // only the main window and its title screen
+    auto* languages = main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"));
+    QTest::qWait(600);
+    EXPECT_TRUE(languages->isEnabled());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuSluzby"))->isEnabled());
+
+    auto* child = main->mdiArea()->addSubWindow(new QLabel(QStringLiteral("okno")));
+    child->show();
+    QTest::qWait(600);
+    EXPECT_FALSE(languages->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->isEnabled());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuSluzby"))->isEnabled());
+
+    child->close();
+    delete child;
+    QTest::qWait(600);
+    EXPECT_TRUE(languages->isEnabled());
+}
+
+TEST_F(MainWindowTest, ExitAsksFirstAndClosingTheWindowIsTheSameQuestion)
+{
+    startMainWindow();
+    login().hide();
+
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel); // "Ne"
+    QTest::keyClick(main.get(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(509));
+    EXPECT_EQ(MessageBoxSeam::shown().first().style, 8);
+    EXPECT_EQ(MessageBoxSeam::shown().first().caption, main->windowTitle());
+    EXPECT_FALSE(endedWith.has_value());
+    EXPECT_TRUE(main->isVisible());
+
+    // The window manager's close goes through the same question.
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel);
+    EXPECT_FALSE(main->close());
+    QTest::qWait(50);
+    EXPECT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(endedWith.has_value());
+
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    QTest::mouseClick(main->findChild<QToolBar*>(QStringLiteral("Toolbar1"))
+                          ->widgetForAction(main->toolbarButton(QStringLiteral("tlbKonec"))),
+                      Qt::LeftButton);
+    ASSERT_TRUE(endedWith.has_value());
+    EXPECT_EQ(*endedWith, 0);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowPositionIsStoredOnlyWhenPositionsAreKept)
+{
+    settings->setValue(app::SettingKey::Position, QStringLiteral("1"));
+    settings->sync();
+    startMainWindow();
+    login().hide();
+    main->showNormal();
+    main->move(120, 90);
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    main->Konec();
+    EXPECT_EQ(settings->formPosition(QStringLiteral("mdiBREX")), QStringLiteral("1800,1350"));
+
+    main.reset();
+    startMainWindow();
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_EQ(main->pos(), QPoint(120, 90));
+}
+
+TEST_F(MainWindowTest, SecondStartIsRefusedAndLeavesTheFirstAlone)
+{
+    ShellEnvironment env = environment();
+    auto first = std::make_unique<app::SingleInstance>(env.dataFolder);
+    ASSERT_TRUE(first->tryAcquire());
+
+    ShellStartup second(env);
+    EXPECT_FALSE(second.start());
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(421));
+    EXPECT_EQ(MessageBoxSeam::shown().first().style, 1);
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_TRUE(first->isHeld());
+
+    // Once the first has gone, a start goes through.
+    MessageBoxSeam::clearShown();
+    first.reset();
+    ShellStartup third(env);
+    EXPECT_TRUE(third.start());
+    EXPECT_TRUE(MessageBoxSeam::shown().isEmpty());
+    ASSERT_NE(third.mainWindow(), nullptr);
+    EXPECT_TRUE(third.mainWindow()->loginDialog()->isVisible());
+}
+
+// A result window as later windows will be: it records what the main window asks of it.
+class RecordingWindow : public QWidget, public ResultWindow
+{
+public:
+    explicit RecordingWindow(int kind, QStringList offered)
+        : m_kind(kind), m_offered(std::move(offered))
+    {
+    }
+    QWidget* widget() override { return this; }
+    int kind() const override { return m_kind; }
+    bool offers(const QString& procedure) const override { return m_offered.contains(procedure); }
+
+    void Prvni() override { calls << QStringLiteral("Prvni ZT=%1").arg(zt); }
+    void setZT(bool on) override { zt = on; }
+    void chooseDisplayItem(const QString& key) override { calls << QStringLiteral("item ") + key; }
+    void Browse() override { calls << QStringLiteral("Browse"); }
+    void ChSloz(bool all) override { calls << QStringLiteral("ChSloz %1").arg(all); }
+    void OzVse() override { calls << QStringLiteral("OzVse"); }
+    void OznacVse(bool mark) override { calls << QStringLiteral("OznacVse %1").arg(mark); }
+    void ToggleFind(bool on) override { calls << QStringLiteral("ToggleFind %1").arg(on); }
+    void SetrX() override { calls << QStringLiteral("SetrX"); }
+
+    QStringList calls;
+    bool zt = true;
+
+private:
+    int m_kind;
+    QStringList m_offered;
+};
+
+TEST_F(MainWindowTest, MenuCommandsReachTheActiveResultWindowByName)
+{
+    startMainWindow();
+    login().hide();
+    auto* window = new RecordingWindow(app::GradeTableKind,
+                                       {QStringLiteral("Prvni"), QStringLiteral("Browse"),
+                                        QStringLiteral("ChSloz"), QStringLiteral("OznacVse"),
+                                        QStringLiteral("OzVse"), QStringLiteral("ToggleFind")});
+    QMdiSubWindow* child = main->mdiArea()->addSubWindow(window);
+    child->show();
+    main->mdiArea()->setActiveSubWindow(child);
+    ASSERT_EQ(main->activeResultWindow(), window);
+    auto run = [&](const char* item) { main->menuItem(QLatin1String(item))->trigger(); };
+
+    main->state().frm = app::GradeTableKind;
+    run("mnuOzVse");
+    run("mnuOdVse");
+    main->state().frm = 3;
+    run("mnuOzVse");
+    run("mnuP");
+    run("mnuZakl");
+    run("mnuChSloz");
+    run("mnuVyhl"); // unchecked: find mode on
+    main->menuItem(QStringLiteral("mnuVyhl"))->setChecked(true);
+    run("mnuVyhl"); // checked: off
+    run("mnuSetr"); // the window has no sort: nothing happens
+    main->Klikni(QStringLiteral("tlbNorm"));
+    main->Klikni(QStringLiteral("tlbKonec")); // not a display key
+
+    EXPECT_EQ(window->calls,
+              (QStringList{QStringLiteral("OznacVse 1"), QStringLiteral("OznacVse 0"),
+                           QStringLiteral("OzVse"), QStringLiteral("Prvni ZT=0"),
+                           QStringLiteral("item tlbZakl"), QStringLiteral("Browse"),
+                           QStringLiteral("item tlbChSloz"), QStringLiteral("ChSloz 1"),
+                           QStringLiteral("ToggleFind 1"), QStringLiteral("ToggleFind 0"),
+                           QStringLiteral("item tlbNorm"), QStringLiteral("ChSloz 0")}));
+    // The window sets the check mark itself; the menu's own toggle does not stand.
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuVyhl"))->isChecked());
+
+    run("mnuKon");
+    QTest::qWait(10);
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, RightClickOnTheEmptyAreaOffersTheFunctionMenu)
+{
+    startMainWindow();
+    login().hide();
+    QWidget* area = main->mdiArea()->viewport();
+    QMenu* functions = main->menu(QStringLiteral("mnuFunkce"));
+    QTimer::singleShot(100, functions, &QMenu::close);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            area->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(area, &click);
+    EXPECT_TRUE(functions->isVisible());
+    QTest::qWait(150);
+    EXPECT_FALSE(functions->isVisible());
+}
+
+} // namespace
+} // namespace guitest

@@ -1,0 +1,13 @@
+// The GUI tests run the real windows in one QApplication, off the screen unless
+// QT_QPA_PLATFORM asks for another platform (the build lists the tests without a display too).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
