@@ -6,6 +6,7 @@
 #include "equivalents/CompositionCondition.h"
 #include "equivalents/CompositionEntryFile.h"
 #include "equivalents/CompositionSearch.h"
+#include "results/ResultStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ FoundStandards::FoundStandards(db::Connection& connection, const QString& workst
 
 QString FoundStandards::baseStatement() const
 {
-    return QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" ORDER BY zeme,key_int");
+    return results::statementOfTable(m_table);
 }
 
 QString FoundStandards::entryFilePath() const

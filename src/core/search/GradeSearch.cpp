@@ -4,6 +4,7 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "results/ResultStatement.h"
 #include "search/GradeQueries.h"
 #include "search/SearchCountries.h"
 
@@ -20,8 +21,7 @@ GradeSearch::GradeSearch(db::Connection& connection, SearchMode mode, const QStr
 
 QString GradeSearch::baseStatement() const
 {
-    return QStringLiteral("SELECT * FROM ") + m_workingTable +
-           QStringLiteral(" ORDER BY zeme,key_int");
+    return results::statementOfTable(m_workingTable);
 }
 
 QString GradeSearch::criterion(const SearchCriteria& criteria, const QString& countryListText) const

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "equivalents/FoundStandards.h"
+#include "results/CommandSet.h"
+#include "results/GradeTableCountries.h"
+#include "search/CompositionDetail.h"
+
+namespace equivalents
+{
+
+class CompositionEntry;
+
+// The found-standards window (`frmNalezeneNormy`, kind 2): the grades of the chosen countries
+// whose composition meets the limits the user entered, with the command set of every result
+// window, the composition of the current grade and the correction of the search (`Oprava`).
+// It exists before its first search: the search names its table and entry file with the
+// window's number.
+class FoundStandardsWindow : public results::CommandSet
+{
+    Q_OBJECT
+public:
+    FoundStandardsWindow(results::WindowContext context, results::GradeTableCountries countries,
+                         QObject* parent = nullptr);
+    ~FoundStandardsWindow() override;
+
+    const results::GradeTableCountries& countries() const { return m_countries; }
+    data::DatabaseKind databaseKind() const { return m_countries.kind(); }
+    // `DVp`: the countries searched, for the query information.
+    QString countryText() const;
+    const FoundStandards& standards() const { return m_standards; }
+
+    // Runs the search and, when it finds grades, shows them: the first search of the window or
+    // its correction, which starts the history, the marks and the find anew. Returns the
+    // number of grades found; with none the table is empty and the window shows what it
+    // showed before until it is shown again (text 508 is the caller's). A failure of the
+    // server is reported and counts as none. The entry must hold a limit.
+    int search(const CompositionEntry& entry);
+    // The entry of the last search, for its correction.
+    bool loadEntry(CompositionEntry& entry) const { return m_standards.loadEntry(entry); }
+    // Shows the table as it is now, also when a correction left it empty.
+    void showTable();
+
+    const search::CompositionDetail& composition() const { return m_composition; }
+
+signals:
+    void compositionChanged();
+
+protected:
+    QStringList hiddenButtons() const override;
+    void updateRowButtons() override;
+    void dropOwnObjects() override;
+
+private:
+    void refreshComposition();
+    void forgetShownResult();
+    void dropHistory();
+
+    results::GradeTableCountries m_countries;
+    FoundStandards m_standards;
+    search::CompositionDetail m_composition;
+};
+
+} // namespace equivalents

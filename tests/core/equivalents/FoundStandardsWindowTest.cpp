@@ -1,0 +1,168 @@
+#include "core/equivalents/GradeDatabaseFixture.h"
+
+#include "app/TextTable.h"
+#include "data/WorkingObjects.h"
+#include "db/Catalog.h"
+#include "equivalents/CompositionEntry.h"
+#include "equivalents/FoundStandardsWindow.h"
+
+#include "support/QtPrinting.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using equivalents::CompositionEntry;
+using equivalents::FoundStandardsWindow;
+using equivalents::LimitColumn;
+using gradefixture::grade;
+using Side = search::CompositionDetail::Side;
+
+namespace
+{
+
+class FoundStandardsWindowTest : public testsupport::BothBackends
+{
+protected:
+    void SetUp() override
+    {
+        BothBackends::SetUp();
+        if (!connection)
+            return;
+        app::setCurrentLanguage(app::lang::Czech);
+        const auto kind = data::DatabaseKind::Ferrous;
+        gradefixture::createGradeDatabase(*connection, kind);
+        gradefixture::addGrades(*connection, kind,
+                                {
+                                    grade(1, "CZE", "ČSN", "41 2050", "12 050", 1),
+                                    grade(2, "DEU", "DIN", "17200", "C45", 1),
+                                    grade(3, "DEU", "DIN", "17200", "28Mn6", 2),
+                                    grade(4, "GBR", "BS", "970", "080M46", 1),
+                                    grade(5, "CZE", "ČSN", "41 3180", "13 180", 2),
+                                });
+        gradefixture::addCompositions(*connection, kind,
+                                      {{1, {{"C", 0.42, 0.5}, {"Mn", 0.5, 0.8}}},
+                                       {2, {{"C", 0.24, 0.31}, {"Mn", 1.3, 1.65}}}});
+    }
+
+    std::unique_ptr<FoundStandardsWindow> window(const QString& pom = QStringLiteral("*"))
+    {
+        auto w = std::make_unique<FoundStandardsWindow>(
+            results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(),
+                                   10, 0},
+            *results::GradeTableCountries::fromChoice(data::DatabaseKind::Ferrous, pom));
+        QObject::connect(w.get(), &results::CommandSet::databaseFailed,
+                         [this](const QString& text) { failures << text; });
+        return w;
+    }
+
+    static CompositionEntry carbon(const char* minimum, const char* maximum)
+    {
+        CompositionEntry entry(data::elementList(data::DatabaseKind::Ferrous));
+        entry.setLimit(0, LimitColumn::Minimum, QString::fromUtf8(minimum));
+        entry.setLimit(0, LimitColumn::Maximum, QString::fromUtf8(maximum));
+        return entry;
+    }
+
+    QList<int> shownKeys(const FoundStandardsWindow& w) const
+    {
+        QList<int> keys;
+        for (int row = 0; row < w.rowCount(); ++row)
+            keys << w.rows()->value(row, QStringLiteral("key_int")).toInt();
+        return keys;
+    }
+
+    QStringList objectsOf(const FoundStandardsWindow& w)
+    {
+        const db::Catalog catalog(*connection);
+        const QString table = w.standards().table();
+        QStringList names;
+        for (const auto kind : {db::ObjectKind::Table, db::ObjectKind::View})
+            names += catalog.listObjects(kind, table + QLatin1Char('%'));
+        return names;
+    }
+
+    QTemporaryDir temp;
+    QStringList failures;
+};
+
+TEST_P(FoundStandardsWindowTest, ShowsTheGradesOfTheChosenCountriesWithTheirComposition)
+{
+    auto w = window(QStringLiteral("(zeme='DEU' OR zeme='CZE')"));
+    EXPECT_EQ(w->kind(), 2);
+    EXPECT_EQ(w->countryText(), QStringLiteral("Zem : 'CZE' OR 'DEU' OR "));
+    EXPECT_EQ(w->standards().table(), QStringLiteral("pracnalez3x%1").arg(w->CisSoub()));
+    ASSERT_EQ(w->search(carbon("0,4", "0,5")), 2);
+    EXPECT_EQ(shownKeys(*w), (QList<int>{1, 2}));
+    EXPECT_EQ(w->Tag(), w->standards().baseStatement());
+    // The composition layout is the mode of a new window.
+    EXPECT_EQ(w->displayMode(), results::DisplayMode::CompositionOfCurrent);
+    w->setCurrentRow(1);
+    EXPECT_EQ(w->composition().value(0, Side::Left), QStringLiteral("0,42 - 0,50%"));
+    w->ChSloz(true);
+    EXPECT_EQ(w->displayMode(), results::DisplayMode::CompositionOfCurrent);
+    // No find in this window, and the base table is reached by the menu only.
+    EXPECT_FALSE(w->toolbar().visible(QStringLiteral("tlbVyhl")));
+    EXPECT_FALSE(w->toolbar().visible(QStringLiteral("tlbZaklTab")));
+    EXPECT_TRUE(w->toolbar().visible(QStringLiteral("tlbOprava")));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
+TEST_P(FoundStandardsWindowTest, CorrectionStartsAnewAndAnEmptyOneEmptiesTheTable)
+{
+    auto w = window();
+    ASSERT_EQ(w->search(carbon("0,2", "0,5")), 5);
+    w->Oznac_Jeden();
+    ASSERT_TRUE(w->Predej(QStringLiteral("zeme = 'DEU'")));
+    ASSERT_EQ(w->history().CurrentView(), 1);
+
+    // The correction starts from what was entered.
+    CompositionEntry entry(data::elementList(data::DatabaseKind::Ferrous));
+    ASSERT_TRUE(w->loadEntry(entry));
+    EXPECT_EQ(entry.row(0).minimum, QStringLiteral("0,2"));
+    entry.setLimit(0, LimitColumn::Maximum, QStringLiteral("0,35"));
+    ASSERT_EQ(w->search(entry), 2);
+    EXPECT_EQ(shownKeys(*w), (QList<int>{5, 3}));
+    EXPECT_EQ(w->history().CurrentView(), 0);
+    EXPECT_EQ(w->history().LastView(), 0);
+    EXPECT_EQ(w->markedCount(), 0);
+
+    // The same entry again gives the same table.
+    ASSERT_EQ(w->search(entry), 2);
+    EXPECT_EQ(shownKeys(*w), (QList<int>{5, 3}));
+
+    // Nothing found: the table is emptied; the window keeps its rows until it is shown again.
+    ASSERT_EQ(w->search(carbon("0,6", "")), 0);
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + w->standards().table())
+                  .toInt(),
+              0);
+    EXPECT_EQ(w->rowCount(), 2);
+    w->showTable();
+    EXPECT_EQ(w->rowCount(), 0);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
+TEST_P(FoundStandardsWindowTest, ClosingLeavesNoTableViewMarksFileNorEntryFile)
+{
+    auto w = window();
+    ASSERT_EQ(w->search(carbon("0,2", "0,5")), 5);
+    w->Oznac_Jeden();
+    ASSERT_TRUE(w->Predej(QStringLiteral("zeme <> 'GBR'")));
+    ASSERT_TRUE(w->Predej(QStringLiteral("zeme <> 'DEU'")));
+    w->ToggleShowMarked(true);
+    ASSERT_TRUE(w->showingMarked());
+    const QString marks = QDir(temp.path()).filePath(QStringLiteral("ozn%1.bin").arg(w->CisSoub()));
+    const QString entryFile = w->standards().entryFilePath();
+    EXPECT_TRUE(QFile::exists(marks));
+    EXPECT_TRUE(QFile::exists(entryFile));
+    EXPECT_EQ(objectsOf(*w).size(), 4); // the table, two views and the marked copy
+    w->unload();
+    EXPECT_EQ(objectsOf(*w), QStringList());
+    EXPECT_FALSE(QFile::exists(marks));
+    EXPECT_FALSE(QFile::exists(entryFile));
+}
+
+BREX_INSTANTIATE_BOTH_BACKENDS(FoundStandardsWindowTest);
+
+} // namespace
