@@ -2,30 +2,56 @@
 
 #include "equivalents/CompositionCondition.h"
 #include "equivalents/CompositionEntryFile.h"
+#include "results/CommandSet.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace equivalents
 {
 
-CompositionFilter makeCompositionFilter(const CompositionEntry& entry, const QString& tempFolder,
-                                        const QString& workstation, int window, int slot)
+QString compositionFilterCondition(const QString& compositionCondition)
 {
-    CompositionFilter filter;
-    filter.condition = compositionCondition(entry);
-    if (filter.condition.isEmpty())
-        return filter;
-    filter.descriptionFile = filterDescriptionFileName(workstation, window, slot);
-    writeFilterDescription(QDir(tempFolder).filePath(filter.descriptionFile), entry);
-    return filter;
+    return QStringLiteral("key_int IN (SELECT key_int FROM vsewithchs WHERE ") +
+           compositionCondition + QLatin1Char(')');
 }
 
-QString compositionFilterSelect(const QString& shownTable, const QString& condition)
+bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry)
 {
-    return QStringLiteral("SELECT %1.* FROM %1 LEFT JOIN vsewithchs ON "
-                          "%1.key_int=vsewithchs.key_int WHERE ")
-               .arg(shownTable) +
-           condition;
+    const QString composition = compositionCondition(entry);
+    if (composition.isEmpty())
+        return false;
+    const QString condition = compositionFilterCondition(composition);
+    const int slot = window.history().planFilter(condition).slot;
+    const results::WindowContext& context = window.context();
+    const QString name = filterDescriptionFileName(context.workstation, window.CisSoub(), slot);
+    const QString path = QDir(context.tempFolder).filePath(name);
+    // The query information reads the file while the step is shown, so it is there first; a
+    // step that is not made leaves the slot's old description as it was.
+    QFile file(path);
+    const bool hadFile = file.open(QIODevice::ReadOnly);
+    const QByteArray old = hadFile ? file.readAll() : QByteArray();
+    file.close();
+    writeFilterDescription(path, entry);
+    data::QueryInfo info;
+    info.kind = name;
+    if (window.Predej(condition, info))
+        return true;
+    if (hadFile && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(old);
+    else
+        QFile::remove(path);
+    return false;
+}
+
+void removeFilterDescriptions(const QString& tempFolder, const QString& workstation, int window)
+{
+    const QString first = filterDescriptionFileName(workstation, window, 1);
+    const QString pattern =
+        first.left(first.lastIndexOf(QLatin1Char('_')) + 1) + QStringLiteral("*.txt");
+    QDir folder(tempFolder);
+    for (const QString& file : folder.entryList({pattern}, QDir::Files))
+        folder.remove(file);
 }
 
 } // namespace equivalents

@@ -2,25 +2,26 @@
 
 #include <QString>
 
+namespace results
+{
+class CommandSet;
+}
+
 namespace equivalents
 {
 
 class CompositionEntry;
 
-// A filter of a result window by chemical composition: the condition on the element limits and
-// the file describing it for the query information.
-struct CompositionFilter {
-    QString condition;       // empty: nothing was entered, the window stays as it is
-    QString descriptionFile; // chs3x1_2.txt, in the temp folder
-};
+// The rows of a window's table whose grade meets a condition of compositionCondition.
+QString compositionFilterCondition(const QString& compositionCondition);
 
-// Writes the description of the entry for history slot `slot` of window `window` into the temp
-// folder and returns the filter; nothing is written for an empty entry.
-CompositionFilter makeCompositionFilter(const CompositionEntry& entry, const QString& tempFolder,
-                                        const QString& workstation, int window, int slot);
+// `FilChemSloz`: the window's next history step holds the rows of the table shown whose grade
+// meets the entry; the query information of that step names the file in the temp folder that
+// describes the entry (chs3x1_2.txt). False when nothing was entered, or when nothing matched
+// or the step could not be made (the window reported it and shows what it showed before).
+bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry);
 
-// The rows of the shown table whose grade meets the condition: the select of the filtered
-// history view.
-QString compositionFilterSelect(const QString& shownTable, const QString& condition);
+// The window closes: the description files of its filters go.
+void removeFilterDescriptions(const QString& tempFolder, const QString& workstation, int window);
 
 } // namespace equivalents

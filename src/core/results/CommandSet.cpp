@@ -359,6 +359,11 @@ void CommandSet::showCurrentSlot(qint64 key, const QString& country)
 
 bool CommandSet::Predej(const QString& condition)
 {
+    return Predej(condition, data::SplitStandardCondition(condition));
+}
+
+bool CommandSet::Predej(const QString& condition, const data::QueryInfo& info)
+{
     if (m_busy || showingMarked() || !m_rows || condition.trimmed().isEmpty())
         return false;
     const Busy busy(*this);
@@ -399,7 +404,7 @@ bool CommandSet::Predej(const QString& condition)
     }
     emit progress(5);
     const QString statement = statementOfTable(view);
-    m_history.commitFilter(step, statement, data::SplitStandardCondition(condition));
+    m_history.commitFilter(step, statement, info);
     try {
         m_markedCount = countMarkedIn(view);
     } catch (const std::exception& error) {

@@ -115,6 +115,9 @@ public:
     // A new filtered view of the table shown. False when nothing matched (text 501 was
     // reported) or the view could not be made; the window then shows what it showed before.
     bool Predej(const QString& condition);
+    // The same with what the query information shows for the new step (a filter by chemical
+    // composition names the file that describes it instead of the parts of its condition).
+    bool Predej(const QString& condition, const data::QueryInfo& info);
 
     // Sort: reverses the order of keys within each country of the table shown.
     void SetrX();

@@ -4,6 +4,7 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "equivalents/CompositionFilter.h"
 #include "search/RowHandOverButtons.h"
 #include "search/SearchCountries.h"
 
@@ -145,6 +146,7 @@ void SearchWindow::dropHistory()
 
 void SearchWindow::dropOwnObjects()
 {
+    equivalents::removeFilterDescriptions(context().tempFolder, context().workstation, CisSoub());
     tryStatement(connection().dialect().dropObjectCascade(
         false, data::workingName(QStringLiteral("tisk"), context().workstation, CisSoub())));
     try {

@@ -1,4 +1,5 @@
 #include "equivalents/CompositionCondition.h"
+#include "equivalents/CompositionConfirmation.h"
 #include "equivalents/CompositionEntry.h"
 
 #include "data/ElementLists.h"
@@ -105,6 +106,29 @@ TEST(CompositionEntry, LeadingNumber)
     EXPECT_EQ(equivalents::leadingNumber(QStringLiteral("-1")), QString());
     EXPECT_EQ(equivalents::limitValue(QStringLiteral("12,5")), 12.5);
     EXPECT_FALSE(equivalents::limitValue(QStringLiteral("")).has_value());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CompositionConfirmation, RefusesAnEmptyEntryAndAMinimumAboveItsMaximum)
+{
+    using Outcome = equivalents::Confirmation::Outcome;
+    CompositionEntry entry = ferrousEntry();
+    enter(entry, "Si", ",", "");
+    EXPECT_EQ(equivalents::checkEntry(entry).outcome, Outcome::NothingEntered);
+    EXPECT_EQ(entry.row(entry.rowOf(QStringLiteral("Si"))).minimum, QString());
+    enter(entry, "Cr", "18", "17,5");
+    enter(entry, "Ni", "9", "8");
+    const equivalents::Confirmation refused = equivalents::checkEntry(entry);
+    EXPECT_EQ(refused.outcome, Outcome::MinimumAboveMaximum);
+    EXPECT_EQ(refused.row, entry.rowOf(QStringLiteral("Cr")));
+    EXPECT_EQ(refused.textNumber, 422);
+    enter(entry, "Cr", "17,5", "17,5");
+    enter(entry, "Ni", "8", "");
+    EXPECT_EQ(equivalents::checkEntry(entry).outcome, Outcome::Accepted);
 }
 
 } // namespace

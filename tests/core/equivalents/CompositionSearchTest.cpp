@@ -1,5 +1,6 @@
 #include "core/equivalents/GradeDatabaseFixture.h"
 
+#include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "equivalents/CompositionCondition.h"
 #include "equivalents/CompositionEntry.h"
@@ -7,6 +8,7 @@
 #include "equivalents/CompositionFilter.h"
 #include "equivalents/CompositionSearch.h"
 #include "equivalents/FoundStandards.h"
+#include "results/CommandSet.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -180,33 +182,48 @@ TEST_P(CompositionSearchTest, ClosingTheWindowLeavesNoTableNorEntryFile)
     EXPECT_NO_THROW(window.removeWorkingObjects());
 }
 
-TEST_P(CompositionSearchTest, FilterOfAShownTableByComposition)
+TEST_P(CompositionSearchTest, FilterOfAWindowByCompositionIsAStepOfItsHistory)
 {
-    // A window's table of grades, filtered to those with C 0,2 - 0,5.
-    connection->execute(QStringLiteral(
-        "CREATE TABLE pracovni3x1 AS SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int "
-        "FROM vse WHERE zeme='CZE' OR zeme='DEU'"));
-    const equivalents::CompositionFilter filter = equivalents::makeCompositionFilter(
-        entry({{"C", "0,2", "0,5"}}), temp.path(), QStringLiteral("3"), 1, 2);
-    EXPECT_EQ(filter.descriptionFile, QStringLiteral("chs3x1_2.txt"));
-    QFile description(QDir(temp.path()).filePath(filter.descriptionFile));
+    results::CommandSet window(results::WindowContext{connection.get(), QStringLiteral("3"),
+                                                      QString(), temp.path(), 10, 7});
+    const QString table =
+        data::workingName(QStringLiteral("prz"), QStringLiteral("3"), window.CisSoub());
+    connection->execute(
+        QStringLiteral("CREATE TABLE %1 AS SELECT zeme,norma,norma_hl,znacka,"
+                       "znac,cislo_int,key_int FROM vse WHERE zeme IN ('CZE','DEU')")
+            .arg(table));
+    QList<int> notices;
+    QObject::connect(&window, &results::CommandSet::notice, [&](int text) { notices << text; });
+    ASSERT_TRUE(window.open(QStringLiteral("SELECT * FROM %1 ORDER BY zeme,key_int").arg(table)));
+    ASSERT_TRUE(window.Predej(QStringLiteral("key_int <> 7")));
+
+    ASSERT_TRUE(equivalents::FilChemSloz(window, entry({{"C", "0,2", "0,5"}})));
+    EXPECT_EQ(window.history().CurrentView(), 2);
+    EXPECT_EQ(keysOf(window.tableShown()), (Keys{1, 2, 6, 11}));
+    // The view keeps the columns of the table it filters.
+    EXPECT_EQ(window.rows()->columnNames().join(QLatin1Char(',')).toLower(),
+              QStringLiteral("zeme,norma,norma_hl,znacka,znac,cislo_int,key_int"));
+    // The query information of the step names the description in the temp folder.
+    const QString name = QStringLiteral("chs3x%1_2.txt").arg(window.CisSoub());
+    EXPECT_EQ(window.history().ViewInfo(2).kind, name);
+    QFile description(QDir(temp.path()).filePath(name));
     ASSERT_TRUE(description.open(QIODevice::ReadOnly));
     EXPECT_EQ(description.readAll(), QByteArray("C : 0,2 - 0,5\r\n"));
 
-    connection->execute(
-        QStringLiteral("CREATE VIEW pracovni3x1_2 AS ") +
-        equivalents::compositionFilterSelect(QStringLiteral("pracovni3x1"), filter.condition));
-    EXPECT_EQ(keysOf(QStringLiteral("pracovni3x1_2")), (Keys{1, 2, 6, 7, 11}));
-    // The view keeps the columns of the table it filters.
-    const auto view = connection->openResult(QStringLiteral("SELECT * FROM pracovni3x1_2"));
-    EXPECT_EQ(view->columnNames().join(QLatin1Char(',')).toLower(),
-              QStringLiteral("zeme,norma,norma_hl,znacka,znac,cislo_int,key_int"));
+    // Nothing matches: the window stays, and so does the description of its step 2.
+    EXPECT_FALSE(equivalents::FilChemSloz(window, entry({{"Cu", "50", ""}})));
+    EXPECT_EQ(notices, QList<int>{501});
+    EXPECT_EQ(window.history().CurrentView(), 2);
+    EXPECT_FALSE(QFile::exists(
+        QDir(temp.path()).filePath(QStringLiteral("chs3x%1_3.txt").arg(window.CisSoub()))));
+    // Nothing entered: nothing happens.
+    EXPECT_FALSE(equivalents::FilChemSloz(window, entry({})));
+    EXPECT_EQ(window.history().LastView(), 2);
 
-    // Nothing entered: no filter, no file.
-    const equivalents::CompositionFilter none =
-        equivalents::makeCompositionFilter(entry({}), temp.path(), QStringLiteral("3"), 1, 3);
-    EXPECT_TRUE(none.condition.isEmpty());
-    EXPECT_FALSE(QFile::exists(QDir(temp.path()).filePath(QStringLiteral("chs3x1_3.txt"))));
+    equivalents::removeFilterDescriptions(temp.path(), QStringLiteral("3"), window.CisSoub());
+    EXPECT_FALSE(QFile::exists(QDir(temp.path()).filePath(name)));
+    window.unload();
+    connection->execute(QStringLiteral("DROP TABLE ") + table);
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(CompositionSearchTest);
