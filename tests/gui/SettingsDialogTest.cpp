@@ -1,0 +1,289 @@
+// The settings dialog driven by its controls: OK saves, Cancel leaves everything, the proxy
+// login decides the proxy fields, the Internet tab follows the FTP choice.
+
+#include "DialogChecks.h"
+
+#include "app/FrmMBox.h"
+#include "app/LanguageSwitch.h"
+#include "app/Settings.h"
+#include "app/StoredPasswords.h"
+#include "app/TextTable.h"
+#include "app/frmNastaveni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using app::SettingKey;
+using gui::frmNastaveni;
+
+class SettingsDialogTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { app::setCurrentLanguage(app::lang::Czech); }
+
+    std::unique_ptr<frmNastaveni> open(const QProcessEnvironment& environment = {})
+    {
+        auto dialog = std::make_unique<frmNastaveni>(settings, passwords, nullptr, environment);
+        dialog->show();
+        return dialog;
+    }
+    template <typename T> T* child(QWidget& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(QWidget& dialog, const char* name)
+    {
+        QWidget* widget = child<QWidget>(dialog, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+    }
+    void type(QWidget& dialog, const char* name, const QString& text)
+    {
+        auto* field = child<QLineEdit>(dialog, name);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    QByteArray settingsFiles()
+    {
+        settings.sync();
+        QByteArray all;
+        for (const char* name : {"BREX 32.ini", "PelZak.ini"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            if (file.open(QIODevice::ReadOnly))
+                all += file.readAll();
+        }
+        return all;
+    }
+    void storeSomeSettings()
+    {
+        settings.setValue(SettingKey::Picture, QStringLiteral("0"));
+        settings.setValue(SettingKey::Position, QStringLiteral("0"));
+        settings.setValue(SettingKey::Run, QStringLiteral("1"));
+        settings.setValue(SettingKey::NormalOrFTP, QStringLiteral("True"));
+        settings.setValue(SettingKey::ProxyAdres, QStringLiteral("old.proxy"));
+        settings.setValue(SettingKey::ProxyPort, QStringLiteral("8080"));
+        settings.setValue(SettingKey::ProxyUser, QStringLiteral("olduser"));
+        settings.setValue(SettingKey::Authentification, QStringLiteral("Auth1"));
+        app::saveProxyPassword(passwords, settings, QStringLiteral("old-secret"));
+    }
+
+    QTemporaryDir folder;
+    app::Settings settings{folder.path()};
+    app::MemoryPasswordStore passwords;
+};
+
+TEST_F(SettingsDialogTest, OkSavesWhatWasChosenAndSwitchesTheLanguage)
+{
+    storeSomeSettings();
+    auto dialog = open();
+    QSignalSpy saved(dialog.get(), &frmNastaveni::saved);
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxyPass")->text(), QStringLiteral("old-secret"));
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxyPass")->echoMode(), QLineEdit::Password);
+
+    click(*dialog, "chkPozadi");
+    click(*dialog, "lblUkladat"); // the label toggles its box
+    click(*dialog, "chkSpusteni");
+    child<QComboBox>(*dialog, "cmbJazyk")->setCurrentIndex(3); // German
+    child<QTabWidget>(*dialog, "ssTabZakl")->setCurrentIndex(1);
+    click(*dialog, "optAuth2");
+    type(*dialog, "txtProxy", QStringLiteral("proxy.example"));
+    type(*dialog, "txtProxyPort", QStringLiteral("3128"));
+    type(*dialog, "txtProxyUser", QStringLiteral("anna"));
+    type(*dialog, "txtProxyPass", QStringLiteral("Nove-heslo_7"));
+    click(*dialog, "cmdOK");
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.value(SettingKey::Picture), QStringLiteral("1"));
+    EXPECT_EQ(settings.value(SettingKey::Position), QStringLiteral("1"));
+    EXPECT_EQ(settings.value(SettingKey::Run), QStringLiteral("0"));
+    EXPECT_EQ(settings.value(SettingKey::Language), QStringLiteral("9000"));
+    EXPECT_EQ(settings.value(SettingKey::NormalOrFTP), QStringLiteral("True"));
+    EXPECT_EQ(settings.value(SettingKey::ProxyAdres), QStringLiteral("proxy.example"));
+    EXPECT_EQ(settings.value(SettingKey::ProxyPort), QStringLiteral("3128"));
+    EXPECT_EQ(settings.value(SettingKey::ProxyUser), QStringLiteral("anna"));
+    EXPECT_EQ(settings.value(SettingKey::Authentification), QStringLiteral("Auth2"));
+    EXPECT_EQ(app::loadProxyPassword(passwords).password, QStringLiteral("Nove-heslo_7"));
+    const QByteArray files = settingsFiles();
+    EXPECT_FALSE(files.contains("Nove-heslo")) << files.toStdString();
+    EXPECT_FALSE(files.contains("old-secret")) << files.toStdString();
+
+    // The program speaks German at once, the dialog included.
+    EXPECT_EQ(app::currentLanguage(), app::lang::German);
+    EXPECT_EQ(dialog->windowTitle(), app::TextTable::instance().text(191, app::lang::German));
+    ASSERT_EQ(saved.size(), 1);
+    const auto values = saved.first().first().value<app::SettingsDialogValues>();
+    EXPECT_TRUE(values.picture);
+    EXPECT_FALSE(values.join);
+}
+
+TEST_F(SettingsDialogTest, CancelLeavesEverySettingAsItWas)
+{
+    storeSomeSettings();
+    const QByteArray before = settingsFiles();
+    auto dialog = open();
+    click(*dialog, "chkPozadi");
+    click(*dialog, "chkUkladat");
+    click(*dialog, "lblSpousteni");
+    child<QComboBox>(*dialog, "cmbJazyk")->setCurrentIndex(2);
+    child<QTabWidget>(*dialog, "ssTabZakl")->setCurrentIndex(1);
+    click(*dialog, "optNoneAuth");
+    type(*dialog, "txtProxy", QStringLiteral("elsewhere"));
+    type(*dialog, "txtProxyPass", QStringLiteral("other"));
+    child<QTabWidget>(*dialog, "ssTabZakl")->setCurrentIndex(0);
+    click(*dialog, "chkHTMLOrFTP");
+    click(*dialog, "cmdCancel");
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(settingsFiles(), before);
+    EXPECT_EQ(app::loadProxyPassword(passwords).password, QStringLiteral("old-secret"));
+    EXPECT_EQ(app::currentLanguage(), app::lang::Czech);
+}
+
+TEST_F(SettingsDialogTest, ProxyLoginDecidesWhichFieldsCanBeTyped)
+{
+    struct Case {
+        const char* stored;  // "Authentification"
+        const char* clicked; // option clicked, nullptr for none
+        const char* checked; // option shown checked, nullptr for none
+        bool addressAndPort;
+        bool userAndPassword;
+    };
+    const Case cases[] = {
+        {"", nullptr, nullptr, true, true},
+        {"Kerberos", nullptr, nullptr, true, true},
+        {"None", nullptr, "optNoneAuth", false, false},
+        {"Auth1", nullptr, "optAuth1", true, false},
+        {"Auth2", nullptr, "optAuth2", true, true},
+        {"Auth2", "optNoneAuth", "optNoneAuth", false, false},
+        {"None", "optAuth1", "optAuth1", true, false},
+        {"Auth1", "optAuth2", "optAuth2", true, true},
+    };
+    settings.setValue(SettingKey::NormalOrFTP, QStringLiteral("True"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored << " " << (c.clicked ? c.clicked : "-"));
+        settings.setValue(SettingKey::Authentification, QString::fromLatin1(c.stored));
+        auto dialog = open();
+        child<QTabWidget>(*dialog, "ssTabZakl")->setCurrentIndex(1);
+        if (c.clicked)
+            click(*dialog, c.clicked);
+        for (const char* option : {"optNoneAuth", "optAuth1", "optAuth2"}) {
+            const bool shouldBeChecked = c.checked && QByteArray(c.checked) == option;
+            EXPECT_EQ(child<QRadioButton>(*dialog, option)->isChecked(), shouldBeChecked) << option;
+        }
+        for (const char* field : {"txtProxy", "txtProxyPort"})
+            EXPECT_EQ(child<QWidget>(*dialog, field)->isEnabled(), c.addressAndPort) << field;
+        for (const char* field : {"txtProxyUser", "txtProxyPass"})
+            EXPECT_EQ(child<QWidget>(*dialog, field)->isEnabled(), c.userAndPassword) << field;
+        click(*dialog, "cmdCancel");
+    }
+}
+
+TEST_F(SettingsDialogTest, InternetTabFollowsTheFtpChoice)
+{
+    for (const char* stored : {"False", "True", ""}) {
+        SCOPED_TRACE(stored);
+        settings.setValue(SettingKey::NormalOrFTP, QString::fromLatin1(stored));
+        auto dialog = open();
+        auto* tabs = child<QTabWidget>(*dialog, "ssTabZakl");
+        auto* ftp = child<QCheckBox>(*dialog, "chkHTMLOrFTP");
+        const bool on = QByteArray(stored) == "True";
+        EXPECT_EQ(ftp->isChecked(), on);
+        EXPECT_EQ(tabs->isTabEnabled(1), on);
+        click(*dialog, "chkHTMLOrFTP");
+        EXPECT_EQ(tabs->isTabEnabled(1), !on);
+        click(*dialog, "lblHTMLOrFTP");
+        EXPECT_EQ(ftp->isChecked(), on);
+        EXPECT_EQ(tabs->isTabEnabled(1), on);
+        click(*dialog, "cmdCancel");
+    }
+}
+
+TEST_F(SettingsDialogTest, EmptyProxyFieldsOfferTheSystemProxy)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://a:80/"));
+    environment.insert(QStringLiteral("ftp_proxy"), QStringLiteral("http://user:pw@b:21/"));
+    {
+        auto dialog = open(environment);
+        EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxy")->text(), QStringLiteral("b"));
+        EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxyPort")->text(), QStringLiteral("21"));
+        // The login inside the variable is not offered.
+        EXPECT_TRUE(child<QLineEdit>(*dialog, "txtProxyUser")->text().isEmpty());
+        EXPECT_TRUE(child<QLineEdit>(*dialog, "txtProxyPass")->text().isEmpty());
+        click(*dialog, "cmdCancel");
+    }
+    settings.setValue(SettingKey::ProxyAdres, QStringLiteral("mine"));
+    auto dialog = open(environment);
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxy")->text(), QStringLiteral("mine"));
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtProxyPort")->text(), QStringLiteral("21"));
+}
+
+TEST_F(SettingsDialogTest, LabelOfTheFocusedControlIsRed)
+{
+    auto dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto colourOf = [&](const char* label) {
+        return child<QLabel>(*dialog, label)->palette().color(QPalette::WindowText);
+    };
+    click(*dialog, "lblPozadi");
+    EXPECT_TRUE(child<QCheckBox>(*dialog, "chkPozadi")->hasFocus());
+    EXPECT_TRUE(child<QCheckBox>(*dialog, "chkPozadi")->isChecked());
+    EXPECT_EQ(colourOf("lblPozadi"), QColor(Qt::red));
+    EXPECT_EQ(colourOf("lblUkladat"), QColor(Qt::black));
+
+    click(*dialog, "lblJazyk");
+    EXPECT_TRUE(child<QComboBox>(*dialog, "cmbJazyk")->hasFocus());
+    EXPECT_EQ(colourOf("lblJazyk"), QColor(Qt::red));
+    EXPECT_EQ(colourOf("lblPozadi"), QColor(Qt::black));
+
+    auto* ok = child<QPushButton>(*dialog, "cmdOK");
+    ok->setFocus();
+    EXPECT_EQ(ok->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(colourOf("lblJazyk"), QColor(Qt::black));
+    click(*dialog, "cmdCancel");
+}
+
+TEST_F(SettingsDialogTest, NothingIsCutOffOrUntranslatedOnEitherTab)
+{
+    settings.setValue(SettingKey::NormalOrFTP, QStringLiteral("True"));
+    for (const int jazyk :
+         {app::lang::Czech, app::lang::Slovak, app::lang::English, app::lang::German}) {
+        SCOPED_TRACE(jazyk);
+        app::setCurrentLanguage(jazyk);
+        auto dialog = open();
+        auto* tabs = child<QTabWidget>(*dialog, "ssTabZakl");
+        EXPECT_EQ(tabs->tabText(0), app::txt(686));
+        EXPECT_EQ(child<QLabel>(*dialog, "lblSpousteni")->text(), app::txt(407));
+        EXPECT_FALSE(child<QCheckBox>(*dialog, "chkSlucovat")->isVisible());
+        EXPECT_EQ(child<QComboBox>(*dialog, "cmbJazyk")->currentText(),
+                  app::txt(app::languageNameText(jazyk)));
+        for (int tab = 0; tab < 2; ++tab) {
+            tabs->setCurrentIndex(tab);
+            guitest::expectNothingCutOffOrOverlapping(*dialog);
+            guitest::saveScreenshot(
+                *dialog,
+                QStringLiteral("frmNastaveni-%1-%2").arg(tab).arg(guitest::languageTag(jazyk)));
+        }
+        click(*dialog, "cmdCancel");
+    }
+}
+
+} // namespace
