@@ -84,6 +84,15 @@ GridCell nextLimitCell(const GridCell& from, int rowCount)
     return {(from.row + 1) % rowCount, 1};
 }
 
+GridCell previousLimitCell(const GridCell& from, int rowCount)
+{
+    if (rowCount <= 0)
+        return from;
+    if (from.column == 2)
+        return {from.row, 1};
+    return {(from.row + rowCount - 1) % rowCount, 2};
+}
+
 GridCell editableCell(const GridCell& requested)
 {
     if (requested.column < 1)

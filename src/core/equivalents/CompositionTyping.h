@@ -48,6 +48,9 @@ struct GridCell {
 // from the maximum to the minimum of the next row, after the last row back to the first.
 GridCell nextLimitCell(const GridCell& from, int rowCount);
 
+// Where Shift+Tab goes: the other way round.
+GridCell previousLimitCell(const GridCell& from, int rowCount);
+
 // The cell that takes the focus when the user moves to `requested`: the element column is
 // never edited, so moving into it lands on the row's minimum.
 GridCell editableCell(const GridCell& requested);

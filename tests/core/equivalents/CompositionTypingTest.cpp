@@ -80,6 +80,9 @@ TEST(CompositionTyping, TabWalksMinimumMaximumAndWrapsAfterTheLastRow)
     EXPECT_EQ(equivalents::nextLimitCell({0, 2}, rows), (GridCell{1, 1}));
     EXPECT_EQ(equivalents::nextLimitCell({18, 2}, rows), (GridCell{0, 1}));
     EXPECT_EQ(equivalents::nextLimitCell({5, 0}, rows), (GridCell{5, 2}));
+    EXPECT_EQ(equivalents::previousLimitCell({4, 2}, rows), (GridCell{4, 1}));
+    EXPECT_EQ(equivalents::previousLimitCell({4, 1}, rows), (GridCell{3, 2}));
+    EXPECT_EQ(equivalents::previousLimitCell({0, 1}, rows), (GridCell{18, 2}));
     // The element column never keeps the focus.
     EXPECT_EQ(equivalents::editableCell({7, 0}), (GridCell{7, 1}));
     EXPECT_EQ(equivalents::editableCell({7, 2}), (GridCell{7, 2}));
