@@ -87,7 +87,7 @@ int messageTextWidth(const MessageStyle& style)
 }
 
 MessageLayout layoutMessage(const MessageStyle& style, int textHeight,
-                            const QList<int>& neededButtonWidths)
+                            const QList<int>& neededButtonWidths, int minimumWidth)
 {
     QList<int> widths;
     for (int i = 0; i < style.buttons.size(); ++i) {
@@ -96,7 +96,7 @@ MessageLayout layoutMessage(const MessageStyle& style, int textHeight,
     }
 
     const bool rowOfThree = style.buttons.size() == 3;
-    int width = style.designWidth;
+    int width = std::max(style.designWidth, minimumWidth);
     if (rowOfThree) {
         int right = RowLeft;
         for (int w : widths)

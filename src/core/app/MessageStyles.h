@@ -52,10 +52,11 @@ struct MessageLayout {
 };
 
 // Places the box for a text whose label is textHeight twips high (measured at the label width
-// this layout gives, see textWidth) and buttons at least as wide as their captions need
-// (neededButtonWidths, twips, in button order; missing entries need nothing extra).
+// messageTextWidth gives) and buttons at least as wide as their captions need
+// (neededButtonWidths, twips, in button order; missing entries need nothing extra). The box is
+// at least minimumWidth twips wide, so that its caption is not cut off.
 MessageLayout layoutMessage(const MessageStyle& style, int textHeight,
-                            const QList<int>& neededButtonWidths = {});
+                            const QList<int>& neededButtonWidths = {}, int minimumWidth = 0);
 
 // The width the label gets in a box of the style, before any widening for long captions.
 int messageTextWidth(const MessageStyle& style);

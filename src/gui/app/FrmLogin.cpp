@@ -1,9 +1,11 @@
 #include "FrmLogin.h"
 
 #include "Background.h"
+#include "CaptionWidth.h"
 #include "app/ShellCaptions.h"
 #include "app/TextTable.h"
 #include "app/WindowPosition.h"
+#include "controls/FocusHighlight.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -38,13 +40,6 @@ QLabel* label(QWidget* parent, const char* name, QWidget* buddy = nullptr)
     return l;
 }
 
-void colourLabel(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 FrmLogin::FrmLogin(QWidget* parent)
@@ -63,8 +58,13 @@ FrmLogin::FrmLogin(QWidget* parent)
     m_continue->setDefault(true);
     m_continue->setAutoDefault(true);
     m_cancel->setAutoDefault(false);
-    // A focused button shows a red caption.
-    setStyleSheet(QStringLiteral("QPushButton:focus { color: red; }"));
+    // The focused field's label and the focused button show a red caption.
+    for (const auto& [field, caption] : {std::pair<QWidget*, QWidget*>{m_server, m_serverLabel},
+                                         {m_user, m_userLabel},
+                                         {m_password, m_passwordLabel},
+                                         {m_continue, m_continue},
+                                         {m_cancel, m_cancel}})
+        controls::FocusHighlight::attach(field, caption);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_prompt, 0, 0, 1, 2);
@@ -143,9 +143,12 @@ void FrmLogin::retranslate()
 
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const QSize designed(app::pixelsFromTwips(DesignWidth, dpi),
-                         app::pixelsFromTwips(DesignHeight, dpi));
-    setFixedSize(designed.expandedTo(layout()->sizeHint()));
+    QSize size =
+        QSize(app::pixelsFromTwips(DesignWidth, dpi), app::pixelsFromTwips(DesignHeight, dpi))
+            .expandedTo(layout()->sizeHint());
+    // Wide enough for its caption in every language.
+    size.setWidth(std::max(size.width(), widthForCaption(this, windowTitle())));
+    setFixedSize(size);
 }
 
 void FrmLogin::updateCaption()
@@ -153,27 +156,13 @@ void FrmLogin::updateCaption()
     setWindowTitle(app::loginCaption(m_server->text()));
 }
 
-QLabel* FrmLogin::labelOf(QObject* field) const
-{
-    if (field == m_server)
-        return m_serverLabel;
-    if (field == m_user)
-        return m_userLabel;
-    if (field == m_password)
-        return m_passwordLabel;
-    return nullptr;
-}
-
 bool FrmLogin::eventFilter(QObject* watched, QEvent* event)
 {
-    QLabel* label = labelOf(watched);
-    if (label && event->type() == QEvent::FocusIn) {
-        // The field's text is selected once the click that focused it has been handled.
-        auto* edit = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        colourLabel(label, Qt::red);
-    } else if (label && event->type() == QEvent::FocusOut) {
-        colourLabel(label, Qt::black);
+    // A field that takes the focus has its text selected, once the click that focused it has
+    // been handled.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
 }

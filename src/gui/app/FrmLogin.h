@@ -41,7 +41,6 @@ protected:
 private:
     void retranslate();
     void updateCaption();
-    QLabel* labelOf(QObject* field) const;
 
     QLineEdit* m_server;
     QLineEdit* m_user;

@@ -1,5 +1,6 @@
 #include "FrmMBox.h"
 
+#include "CaptionWidth.h"
 #include "MdiBrex.h"
 #include "MessageBoxSeam.h"
 #include "app/MessageStyles.h"
@@ -118,7 +119,9 @@ void FrmMBox::prepare(const QString& text, int style, const QString& caption,
 
     const int textWidth = app::pixelsFromTwips(app::messageTextWidth(chosen), dpi);
     const int textHeight = app::twipsFromPixels(m_text->heightForWidth(textWidth), dpi);
-    const app::MessageLayout layout = app::layoutMessage(chosen, textHeight, neededWidths);
+    const int captionWidth = app::twipsFromPixels(widthForCaption(this, caption), dpi);
+    const app::MessageLayout layout =
+        app::layoutMessage(chosen, textHeight, neededWidths, captionWidth);
 
     m_text->setGeometry(pixels(layout.text, dpi));
     for (QLabel* icon : m_icons)

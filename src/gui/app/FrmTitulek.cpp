@@ -78,6 +78,7 @@ FrmTitulek::FrmTitulek(bool showPicture, bool richDisplay, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, m_richDisplay ? TitleColour : PlainGrey);
     setPalette(palette);
+
     if (!m_richDisplay)
         m_picture->setObjectName(QStringLiteral("imgBREX2"));
 
@@ -92,9 +93,10 @@ FrmTitulek::FrmTitulek(bool showPicture, bool richDisplay, QWidget* parent)
     bold.setBold(true);
     m_version->setFont(bold);
     m_update->setFont(bold);
-    // The focused button shows a blue caption.
+    // The focused button shows a blue caption; the database in use is the disabled button and
+    // must look so whatever the platform's colours.
     setStyleSheet(
-        QStringLiteral("QPushButton:focus { color: blue; } QPushButton { color: black; }"));
+        QStringLiteral("QPushButton:focus { color: blue; } QPushButton:disabled { color: gray; }"));
 
     connect(m_ferrous, &QPushButton::clicked, this,
             [this] { emit databaseChosen(QStringLiteral("BREX32_Z")); });
@@ -122,10 +124,9 @@ void FrmTitulek::setMode(app::TitleMode mode)
 {
     m_mode = mode;
     const bool choice = mode == app::TitleMode::Choice;
+    // While another window is open the buttons are out of reach; the picture stays as it is.
     m_ferrous->setVisible(choice);
     m_nonFerrous->setVisible(choice);
-    if (mode != app::TitleMode::Single)
-        setEnabled(choice);
     arrange();
 }
 
@@ -155,12 +156,13 @@ void FrmTitulek::arrange()
     m_picture->setVisible(m_showPicture);
     m_product->setVisible(!m_showPicture);
     top->resize(m_showPicture ? m_picture->pixmap().size() : m_product->sizeHint());
-    top->move(0, 0);
 
     const int buttonWidth = std::max(
         {twips(ButtonWidth), m_ferrous->sizeHint().width(), m_nonFerrous->sizeHint().width()});
     const int buttonsRight = 2 * twips(ButtonMargin) + 2 * buttonWidth + twips(ButtonMargin) / 2;
     const int width = std::max(top->width(), buttonsRight + twips(ButtonMargin));
+    // The product label stands over the middle of a title screen its buttons make wider.
+    top->move((width - top->width()) / 2, 0);
 
     int y = top->height() + twips(LineGap);
     for (QLabel* line : {m_version, m_revision}) {

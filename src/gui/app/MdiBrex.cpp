@@ -630,17 +630,17 @@ void MdiBrex::databaseOpened(const QString& server)
 void MdiBrex::ChooseDatabase(const QString& database)
 {
     m_session->disconnect();
-    const bool ferrous = isFerrous(database);
-    m_title->ferrousButton()->setEnabled(!ferrous);
-    m_title->nonFerrousButton()->setEnabled(ferrous);
-    m_title->setEnabled(false);
+    // Neither button answers while the connection is made.
+    m_title->ferrousButton()->setEnabled(false);
+    m_title->nonFerrousButton()->setEnabled(false);
     m_databaze = database;
     Obe_Menu(true);
     app::WriteTrace(QStringLiteral("Vybrana databaze je ") + database);
     m_login->connectDatabase(database);
     NactiTexty();
-    // Disabled only while the connection was being made.
-    m_title->setEnabled(true);
+    const bool ferrous = isFerrous(database);
+    m_title->ferrousButton()->setEnabled(!ferrous);
+    m_title->nonFerrousButton()->setEnabled(ferrous);
 }
 
 void MdiBrex::NovePrihlaseni()

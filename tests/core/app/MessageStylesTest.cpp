@@ -18,31 +18,37 @@ TEST(MessageStyles, StyleZeroAndUnknownStylesAreStyleOne)
 
 TEST(MessageStyles, LayoutKeepsEverythingInsideTheBoxAndApart)
 {
+    // Long captions on the buttons, a long text, a long caption of the box: all still fit.
     for (int style = 1; style <= 9; ++style) {
         for (int textHeight : {195, 1200}) {
             for (int widening : {0, 1900}) {
-                SCOPED_TRACE(testing::Message() << "style " << style << ", text " << textHeight
-                                                << ", buttons " << widening);
-                const app::MessageStyle s = app::messageStyle(style);
-                QList<int> needed(s.buttons.size(), widening);
-                const app::MessageLayout l = app::layoutMessage(s, textHeight, needed);
-                const QRect box(QPoint(0, 0), l.client);
-                EXPECT_TRUE(box.contains(l.text));
-                EXPECT_EQ(l.text.height(), textHeight);
-                EXPECT_EQ(l.icon.isEmpty(), s.icon == app::MessageIcon::None);
-                QList<QRect> all = l.buttons;
-                all << l.text;
-                if (!l.icon.isEmpty())
-                    all << l.icon;
-                ASSERT_EQ(l.buttons.size(), s.buttons.size());
-                for (int i = 0; i < l.buttons.size(); ++i) {
-                    EXPECT_TRUE(box.contains(l.buttons.at(i)));
-                    EXPECT_GE(l.buttons.at(i).width(), widening);
-                }
-                for (int i = 0; i < all.size(); ++i)
-                    for (int j = i + 1; j < all.size(); ++j) {
-                        EXPECT_FALSE(all.at(i).intersects(all.at(j))) << i << " " << j;
+                for (int captionWidth : {0, 7000}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "style " << style << ", text " << textHeight << ", buttons "
+                                 << widening << ", caption " << captionWidth);
+                    const app::MessageStyle s = app::messageStyle(style);
+                    QList<int> needed(s.buttons.size(), widening);
+                    const app::MessageLayout l =
+                        app::layoutMessage(s, textHeight, needed, captionWidth);
+                    const QRect box(QPoint(0, 0), l.client);
+                    EXPECT_GE(l.client.width(), captionWidth);
+                    EXPECT_TRUE(box.contains(l.text));
+                    EXPECT_EQ(l.text.height(), textHeight);
+                    EXPECT_EQ(l.icon.isEmpty(), s.icon == app::MessageIcon::None);
+                    QList<QRect> all = l.buttons;
+                    all << l.text;
+                    if (!l.icon.isEmpty())
+                        all << l.icon;
+                    ASSERT_EQ(l.buttons.size(), s.buttons.size());
+                    for (const QRect& button : l.buttons) {
+                        EXPECT_TRUE(box.contains(button));
+                        EXPECT_GE(button.width(), widening);
                     }
+                    for (int i = 0; i < all.size(); ++i) {
+                        for (int j = i + 1; j < all.size(); ++j)
+                            EXPECT_FALSE(all.at(i).intersects(all.at(j))) << i << " " << j;
+                    }
+                }
             }
         }
     }
