@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -264,6 +267,73 @@ TEST_P(LoginTest, RunningUpdateOnAnotherComputerKeepsTheDialogOpen)
     EXPECT_FALSE(main->session().isConnected());
     EXPECT_TRUE(login().isVisible());
     EXPECT_FALSE(endedWith.has_value());
+}
+
+TEST_P(LoginTest, ExitSignsTheWorkstationOffAndNewLoginStartsAgain)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    startMainWindow(server->params().databasePrefix);
+    installOpeners();
+    logIn(server->params());
+    ASSERT_TRUE(main->session().isConnected());
+    auto db = server->connect(QStringLiteral("BREX32_Z"));
+    const QString countRows = QStringLiteral("SELECT COUNT(*) FROM Prihlaseni WHERE HostName = ?");
+    EXPECT_EQ(db->scalar(countRows, {computerName}).toInt(), 1);
+
+    // A new login leaves the database and asks again; the menus wait for it.
+    main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->trigger();
+    EXPECT_FALSE(main->session().isConnected());
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_FALSE(enabled("mnuVsechnyZnacky"));
+    logIn(server->params());
+    ASSERT_TRUE(main->session().isConnected());
+    EXPECT_TRUE(enabled("mnuVsechnyZnacky"));
+    EXPECT_EQ(db->scalar(countRows, {computerName}).toInt(), 1); // the same workstation
+
+    db->execute(QStringLiteral("INSERT INTO oznacen (key_int, userid, frm, nazevtab, ozn) "
+                               "VALUES (1, ?, 1, 'pracovni', 1)"),
+                {main->session().Uzivatel()});
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    main->menuItem(QStringLiteral("mnuKonec"))->trigger();
+    ASSERT_TRUE(endedWith.has_value());
+    EXPECT_FALSE(main->session().isConnected());
+    EXPECT_EQ(db->scalar(countRows, {computerName}).toInt(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen")).toInt(), 0);
+}
+
+TEST_P(LoginTest, RunSettingOpensTheGradeTableOfAllCountries)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    settings->setValue(app::SettingKey::Run, QStringLiteral("1"));
+    startMainWindow(server->params().databasePrefix);
+    installOpeners();
+    bool chooseCountries = true;
+    main->setWindowOpener(OpenedWindow::GradeTable, [&] {
+        opened << OpenedWindow::GradeTable;
+        chooseCountries = main->state().fCombo;
+    });
+    logIn(server->params());
+    ASSERT_TRUE(main->session().isConnected());
+    EXPECT_EQ(opened, QList<OpenedWindow>{OpenedWindow::GradeTable});
+    EXPECT_FALSE(chooseCountries);
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuZeme(0)"))->isChecked());
+}
+
+TEST_P(LoginTest, TitleScreenHidesTheChoiceWhileAnotherWindowIsOpen)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z"), QStringLiteral("BREX32_NZ")});
+    startMainWindow(server->params().databasePrefix);
+    logIn(server->params());
+    ASSERT_TRUE(titleButton("cmdBREX_Z")->isVisible());
+    QMdiSubWindow* child = main->mdiArea()->addSubWindow(new QLabel(QStringLiteral("okno")));
+    child->show();
+    QTest::qWait(600);
+    EXPECT_FALSE(titleButton("cmdBREX_Z")->isVisible());
+    EXPECT_FALSE(titleButton("cmdBREX_N")->isVisible());
+    delete child;
+    QTest::qWait(600);
+    EXPECT_TRUE(titleButton("cmdBREX_Z")->isVisible());
+    EXPECT_TRUE(titleButton("cmdBREX_N")->isVisible());
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(LoginTest);

@@ -38,7 +38,13 @@ MainMenuBar::MainMenuBar(QMenuBar* bar) : QObject(bar), m_bar(bar)
 
 QAction* MainMenuBar::item(const QString& name) const
 {
-    return m_items.value(name);
+    if (QAction* fixed = m_items.value(name))
+        return fixed;
+    for (QAction* country : m_countries) {
+        if (country->objectName() == name)
+            return country;
+    }
+    return nullptr;
 }
 
 QMenu* MainMenuBar::menu(const QString& name) const

@@ -17,6 +17,7 @@ class MainMenuBar : public QObject
 public:
     explicit MainMenuBar(QMenuBar* bar);
 
+    // Any item by name, the country items "mnuZeme(i)" included; nullptr for an unknown name.
     QAction* item(const QString& name) const;
     QMenu* menu(const QString& name) const;
     QList<QAction*> countryItems() const { return m_countries; }
