@@ -336,6 +336,37 @@ TEST_P(LoginTest, TitleScreenHidesTheChoiceWhileAnotherWindowIsOpen)
     EXPECT_TRUE(titleButton("cmdBREX_N")->isVisible());
 }
 
+TEST_P(LoginTest, CountryListOpensTheGradeTableOnChoiceNotWhileScrolling)
+{
+    createDatabases(*server, {QStringLiteral("BREX32_Z")});
+    startMainWindow(server->params().databasePrefix);
+    installOpeners();
+    logIn(server->params());
+    ASSERT_TRUE(main->session().isConnected());
+    auto* countries = main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    ASSERT_TRUE(countries->isEnabled());
+
+    QTest::keyClick(countries, Qt::Key_Down);
+    QTest::keyClick(countries, Qt::Key_Down);
+    EXPECT_TRUE(opened.isEmpty()); // scrolling opens nothing
+    EXPECT_EQ(countries->currentIndex(), 2);
+    QTest::keyClick(countries, Qt::Key_Return);
+    ASSERT_EQ(opened, QList<OpenedWindow>{OpenedWindow::GradeTable});
+    EXPECT_FALSE(main->state().fCombo);
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuZeme(2)"))->isChecked());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuZeme(0)"))->isChecked());
+    EXPECT_FALSE(enabled("mnuVsechnyZnacky")); // the Funkce menu waits for the window
+    EXPECT_FALSE(countries->isEnabled());
+
+    // The last entry lets the grade table ask for the countries.
+    countries->setEnabled(true);
+    emit countries->activated(countries->count() - 1);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(main->state().fCombo);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(main->menuItem(QStringLiteral("mnuZeme(%1)").arg(i))->isChecked()) << i;
+}
+
 BREX_INSTANTIATE_BOTH_BACKENDS(LoginTest);
 
 // A wrong password is the server's to refuse: only PostgreSQL has accounts.

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 
+#include "app/DialogLauncher.h"
 #include "app/FrmTitulek.h"
 #include "app/LanguageSwitch.h"
 #include "app/MainMenuLayout.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -202,6 +205,68 @@ TEST_F(MainWindowTest, SecondStartIsRefusedAndLeavesTheFirstAlone)
     EXPECT_TRUE(third.mainWindow()->loginDialog()->isVisible());
 }
 
+// Catches what the program would open in the system browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+TEST_F(MainWindowTest, HelpOpensTheGuideInTheLanguageInUse)
+{
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    startMainWindow();
+    login().hide();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_F1);
+    emit main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"))->activated(3);
+    main->menuItem(QStringLiteral("mnuNapoveda"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    ASSERT_EQ(browser.opened.size(), 2);
+    const QString guide = environment().dataFolder + QStringLiteral("/BrexHelp/");
+    EXPECT_EQ(browser.opened.at(0).toLocalFile(), guide + QStringLiteral("cs.html"));
+    EXPECT_EQ(browser.opened.at(1).toLocalFile(), guide + QStringLiteral("de.html"));
+    EXPECT_TRUE(QFileInfo::exists(guide + QStringLiteral("de.html")));
+}
+
+// The dialogs of the Servis and Nápověda menus as the program will install them.
+class RecordingLauncher : public DialogLauncher
+{
+public:
+    void showSettings(MdiBrex&) override { shown << QStringLiteral("settings"); }
+    void showConnectedWorkstations(MdiBrex&) override { shown << QStringLiteral("workstations"); }
+    void showAbout(MdiBrex&) override { shown << QStringLiteral("about"); }
+    QStringList shown;
+};
+
+TEST_F(MainWindowTest, ServiceDialogsAreOfferedOnceTheirLauncherIsThere)
+{
+    startMainWindow();
+    login().hide();
+    QAction* settingsItem = main->menuItem(QStringLiteral("mnuNastaveni"));
+    QAction* about = main->menuItem(QStringLiteral("mnuOAplikaci"));
+    EXPECT_FALSE(settingsItem->isEnabled());
+    EXPECT_FALSE(about->isEnabled());
+
+    RecordingLauncher launcher;
+    main->setDialogLauncher(&launcher);
+    EXPECT_TRUE(settingsItem->isEnabled());
+    EXPECT_TRUE(about->isEnabled());
+    // Connected workstations need a database as well.
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuPrihlaseniUzivatele"))->isEnabled());
+    settingsItem->trigger();
+    about->trigger();
+    EXPECT_EQ(launcher.shown, (QStringList{QStringLiteral("settings"), QStringLiteral("about")}));
+    main->setDialogLauncher(nullptr);
+}
+
 // A result window as later windows will be: it records what the main window asks of it.
 class RecordingWindow : public QWidget, public ResultWindow
 {
@@ -293,3 +358,5 @@ TEST_F(MainWindowTest, RightClickOnTheEmptyAreaOffersTheFunctionMenu)
 
 } // namespace
 } // namespace guitest
+
+#include "MainWindowTest.moc"
