@@ -66,11 +66,22 @@ private:
     bool m_built = false;
 };
 
+// Drops the demonstration databases once every test has run, while the database client
+// libraries are still usable (static destructors at exit come too late for them).
+class DemoServers : public ::testing::Environment
+{
+public:
+    std::map<db::Backend, std::unique_ptr<DemoServer>> servers;
+    void TearDown() override { servers.clear(); }
+};
+
 // The demonstration databases on a backend; made at the first call.
 inline DemoServer& demoServer(db::Backend backend)
 {
-    static std::map<db::Backend, std::unique_ptr<DemoServer>> servers;
-    auto& server = servers[backend];
+    // Owned by the test framework, which tears it down after the last test.
+    static DemoServers* environment = static_cast<DemoServers*>(
+        ::testing::AddGlobalTestEnvironment(new DemoServers));
+    auto& server = environment->servers[backend];
     if (!server)
         server = std::make_unique<DemoServer>(backend);
     return *server;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/ElementLists.h"
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace app
+{
+class Settings;
+struct MainWindowState;
+} // namespace app
+
+namespace db
+{
+class Connection;
+}
+
+// What a result window takes from the main window around it: the session, the process-wide
+// values, the popup menu it keeps in step with its toolbar, the country menu and the status
+// bar. The program's main window provides it (MdiBrexHost); tests provide their own.
+class ResultWindowHost
+{
+public:
+    virtual ~ResultWindowHost() = default;
+
+    virtual db::Connection& connection() = 0;            // `cnCon`
+    virtual QString workstation() const = 0;             // `Uzivatel`
+    virtual data::DatabaseKind databaseKind() const = 0; // from `Databaze`
+    virtual QString tempFolder() const = 0;              // the windows' files
+    virtual app::MainWindowState& state() = 0;           // `frm`, `MaxView`, `fDotazy` …
+    virtual app::Settings* settings() = 0;               // window positions; may be null
+    // The window that owns the query information; null for none.
+    virtual QWidget* ownerWindow() = 0;
+
+    // An item of the main window's menus by name (`mnuPop1`, `mnuVyhl`, `mnuZeme(3)` …);
+    // null when the host has no such item.
+    virtual QAction* menuItem(const QString& name) const = 0;
+    // The popup menu `mnuPop1`; null when the host has none.
+    virtual QMenu* popupMenu() const = 0;
+    // True when the host's menus carry the command shortcuts (F2 … F12, Ctrl+…); otherwise the
+    // window answers them itself.
+    virtual bool handlesCommandKeys() const = 0;
+
+    // `RestoreCountryMenu`: the country menu shows these items checked, the country list the
+    // one country or "< Výběr >".
+    virtual void showCountries(const QList<int>& menuItems) = 0;
+    // The text of the country list `cmbZeme` (Spanish designations depend on it).
+    virtual QString countryListText() const = 0;
+
+    // Status-bar progress 1 … 10; 0 hides it.
+    virtual void setProgress(int step) = 0;
+    // A result window has finished opening: the window-opening menus and the country list
+    // are offered again.
+    virtual void windowOpened() = 0;
+    // A result window has closed (`ClearCommandChecks`, kind code 10, menus offered again).
+    virtual void windowClosed() = 0;
+};

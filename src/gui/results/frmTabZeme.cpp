@@ -1,0 +1,278 @@
+#include "frmTabZeme.h"
+
+#include "MergedCellDelegate.h"
+#include "ResultTableModel.h"
+#include "ResultToolbar.h"
+#include "StyledTextWriter.h"
+#include "app/MainWindowState.h"
+#include "app/TextTable.h"
+#include "controls/FocusHighlight.h"
+#include "controls/Twips.h"
+#include "db/ResultSet.h"
+#include "search/frmZeme.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The designed size of the window, in twips; it is also its smallest.
+constexpr int DesignWidth = 6650;
+constexpr int DesignHeight = 6300;
+
+QLabel* counterLabel(const QString& name, bool blue, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    if (blue)
+        label->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    return label;
+}
+
+QWidget* counterRow(QLabel* records, QLabel* marked, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(records);
+    layout->addSpacing(24);
+    layout->addWidget(marked);
+    layout->addStretch();
+    return row;
+}
+
+} // namespace
+
+frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries countries,
+                       QWidget* parent)
+    : ResultWindowBase(host, parent), m_countries(std::move(countries)),
+      m_detail(new QTextEdit(this)), m_label1(counterLabel(QStringLiteral("Label1"), false, this)),
+      m_label2(counterLabel(QStringLiteral("Label2"), true, this)),
+      m_label3(counterLabel(QStringLiteral("Label3"), false, this)),
+      m_label4(counterLabel(QStringLiteral("Label4"), true, this)),
+      m_close(new QPushButton(app::txt(237), this)),
+      m_paneCounters(counterRow(m_label1, m_label2, this)),
+      m_bottomCounters(counterRow(m_label3, m_label4, this))
+{
+    setObjectName(QStringLiteral("frmTabZeme"));
+    m_merge = host.state().Mer;
+    m_detail->setObjectName(QStringLiteral("Text1"));
+    m_detail->setReadOnly(true);
+    m_detail->viewport()->installEventFilter(this);
+    m_close->setObjectName(QStringLiteral("SSCommand1"));
+    m_close->setToolTip(app::txt(217));
+    controls::FocusHighlight::attach(m_close, m_close);
+    connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->addWidget(toolbar());
+    layout->addWidget(grid(), 1);
+    layout->addWidget(m_paneCounters);
+    layout->addWidget(m_detail, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_bottomCounters, 1);
+    bottom->addWidget(m_close);
+    layout->addLayout(bottom);
+
+    setMinimumSize(controls::twips(*this, DesignWidth, DesignHeight));
+    resize(minimumSize());
+    m_paneCounters->hide();
+    m_detail->hide();
+}
+
+std::optional<results::GradeTableCountries> frmTabZeme::chooseCountries(ResultWindowHost& host,
+                                                                        QWidget* parent)
+{
+    host.state().fZeme = false;
+    gui::CountryDialogOptions options;
+    options.pozadi = host.state().Pozadi;
+    const QString pom = gui::frmZeme::choose(host.databaseKind(), options, parent);
+    return results::GradeTableCountries::fromChoice(host.databaseKind(), pom);
+}
+
+bool frmTabZeme::open()
+{
+    app::MainWindowState& state = host().state();
+    results::WindowContext context{
+        &host().connection(), host().workstation(), app::JazykData(app::currentLanguage()),
+        host().tempFolder(),  state.MaxView,        app::GradeTableKind};
+    setCommands(std::make_unique<results::GradeTable>(context, m_countries));
+    state.frm = app::GradeTableKind;
+    setWindowTitle(gradeTable().caption());
+    const bool opened = gradeTable().open();
+    host().windowOpened();
+    return opened;
+}
+
+results::GradeTable& frmTabZeme::gradeTable() const
+{
+    return static_cast<results::GradeTable&>(commands());
+}
+
+QString frmTabZeme::countryText() const
+{
+    return gradeTable().countryText();
+}
+
+QStringList frmTabZeme::countryCodes() const
+{
+    return m_countries.codes();
+}
+
+void frmTabZeme::onTableLoaded()
+{
+    // Every field of the result is a column; the display mode shows and captions its own.
+    const QString jazykData = commands().context().jazykData;
+    for (const results::DisplayMode mode :
+         {results::DisplayMode::CompositionOfAll, results::DisplayMode::CompositionOfCurrent}) {
+        for (const results::GridColumn& column : results::gradeTableMode(mode, jazykData).columns) {
+            model()->setColumnCaption(column.field, app::txt(column.caption));
+            model()->setColumnAlignment(column.field, column.alignment);
+        }
+    }
+    applyMode();
+}
+
+void frmTabZeme::onDisplayModeChanged(results::DisplayMode)
+{
+    applyMode();
+    showDetail(commands().currentRow());
+}
+
+void frmTabZeme::applyMode()
+{
+    if (!model())
+        return;
+    const results::GradeTableMode layout =
+        results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
+    for (int column = 0; column < model()->columnCount(); ++column)
+        grid()->setColumnHidden(column, true);
+    QSet<int> merged;
+    for (const results::GridColumn& column : layout.columns) {
+        const int index = model()->columnOf(column.field);
+        if (index < 0)
+            continue;
+        grid()->setColumnHidden(index, false);
+        if (column.merge)
+            merged.insert(index);
+    }
+    // Show the columns in the mode's order.
+    QHeaderView* header = grid()->horizontalHeader();
+    for (int position = 0; position < layout.columns.size(); ++position) {
+        const int index = model()->columnOf(layout.columns.at(position).field);
+        if (index >= 0)
+            header->moveSection(header->visualIndex(index), position);
+    }
+    auto* delegate = static_cast<MergedCellDelegate*>(grid()->itemDelegate());
+    delegate->setMergedColumns(merged);
+    delegate->setMerging(m_merge);
+    grid()->setWordWrap(layout.rowHeightTwips > 225);
+    grid()->verticalHeader()->setDefaultSectionSize(
+        controls::twips(*grid(), layout.rowHeightTwips) + 4);
+
+    m_detail->setVisible(layout.detailPane);
+    m_paneCounters->setVisible(layout.countersAbovePane);
+    m_bottomCounters->setVisible(!layout.countersAbovePane);
+    if (layout.windowWidthTwips > 0 && !frame()->isMaximized()) {
+        const int wide = controls::twips(*this, layout.windowWidthTwips, 0).width();
+        if (frame()->width() < wide)
+            frame()->resize(wide, frame()->height());
+    }
+    sizeColumns();
+    onCountersChanged();
+}
+
+void frmTabZeme::sizeColumns()
+{
+    if (!model())
+        return;
+    const results::GradeTableMode layout =
+        results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
+    // Widths follow the window, except those of the composition for all rows.
+    const double scale = layout.windowWidthTwips > 0
+                             ? 1.0
+                             : double(width()) / controls::twips(*this, DesignWidth, 0).width();
+    for (const results::GridColumn& column : layout.columns) {
+        const int index = model()->columnOf(column.field);
+        if (index >= 0)
+            grid()->setColumnWidth(
+                index, int(controls::twips(*grid(), column.widthTwips) * std::max(1.0, scale)));
+    }
+}
+
+void frmTabZeme::resizeEvent(QResizeEvent* event)
+{
+    ResultWindowBase::resizeEvent(event);
+    sizeColumns();
+}
+
+void frmTabZeme::onCurrentRowChanged(int row)
+{
+    showDetail(row);
+}
+
+void frmTabZeme::showDetail(int row)
+{
+    if (!m_detail->isVisible() || !hasCommands())
+        return;
+    m_detail->clear();
+    if (row < 0 || !commands().rows())
+        return;
+    const QString composition =
+        commands()
+            .rows()
+            ->value(row, commands().context().jazykData + QStringLiteral("poznamka"))
+            .toString();
+    const QString designation = commands().rows()->value(row, QStringLiteral("znacka")).toString();
+    QFont font = m_detail->font();
+    font.setPointSize(8);
+    m_detail->document()->setDefaultFont(font);
+    appendStyledText(*m_detail, results::ShowDetail(designation.trimmed(), composition.trimmed()));
+}
+
+void frmTabZeme::onCountersChanged()
+{
+    if (!hasCommands())
+        return;
+    m_label1->setText(commands().recordCounterText());
+    m_label2->setText(commands().markedCounterText());
+    m_label3->setText(m_label1->text());
+    m_label4->setText(m_label2->text());
+}
+
+QString frmTabZeme::recordCounter() const
+{
+    return (m_paneCounters->isVisible() ? m_label1 : m_label3)->text();
+}
+
+QString frmTabZeme::markedCounter() const
+{
+    return (m_paneCounters->isVisible() ? m_label2 : m_label4)->text();
+}
+
+void frmTabZeme::onActivated()
+{
+    // `RestoreCountryMenu`: the main window shows this window's countries.
+    host().showCountries(m_countries.menuItems());
+    m_close->setText(app::txt(237));
+    m_close->setToolTip(app::txt(217));
+}
+
+bool frmTabZeme::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click in the detail pane gives the keyboard back to the grid.
+    if (watched == m_detail->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        grid()->setFocus();
+        return false;
+    }
+    return ResultWindowBase::eventFilter(watched, event);
+}

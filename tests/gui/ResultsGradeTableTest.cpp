@@ -1,0 +1,319 @@
+// The grade table window on the demonstration data, driven by its keys and dialogs as a user
+// drives it.
+
+#include "app/MessageBoxSeam.h"
+#include "app/TextTable.h"
+#include "core/results/DemoData.h"
+#include "db/Catalog.h"
+#include "db/ResultSet.h"
+#include "gui/ResultsTestHost.h"
+#include "results/ResultTableModel.h"
+#include "results/ResultToolbar.h"
+#include "results/frmDotazy.h"
+#include "results/frmFiltr.h"
+#include "results/frmTabZeme.h"
+#include "results/frmVyhledat.h"
+#include "support/QtPrinting.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList& modelProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+
+void recordModelProblems(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && context.category &&
+        QLatin1String(context.category) == QLatin1String("qt.modeltest"))
+        modelProblems() << text;
+}
+
+using results::GradeTableCountries;
+constexpr auto Ferrous = data::DatabaseKind::Ferrous;
+
+class ResultsGradeTableTest : public ::testing::TestWithParam<db::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        resultstest::DemoServer& demo = resultstest::demoServer(GetParam());
+        if (!demo.unavailableReason().isEmpty())
+            GTEST_SKIP() << demo.unavailableReason().toStdString();
+        app::setCurrentLanguage(app::lang::Czech);
+        connection = demo.connect(QStringLiteral("BREX32_Z"));
+        host = std::make_unique<guitest::ResultsTestHost>(*connection, Ferrous, temp.path());
+        MessageBoxSeam::enable();
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        MessageBoxSeam::disable();
+    }
+
+    frmTabZeme& open(const GradeTableCountries& countries)
+    {
+        window = new frmTabZeme(*host, countries);
+        EXPECT_TRUE(window->open());
+        window->show();
+        // The keys reach a window only while it is the active one.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->activated();
+        return *window;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        // The offscreen screen gives the window back its place in front only when asked.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        QTest::keyClick(window->grid(), key, modifiers);
+    }
+    int rows() const { return window->model()->rowCount(); }
+    QString cell(int row, const char* field) const
+    {
+        return window->model()
+            ->index(row, window->model()->columnOf(QString::fromLatin1(field)))
+            .data()
+            .toString();
+    }
+    int currentRow() const { return window->grid()->currentIndex().row(); }
+    QStringList objectsOfWindow(int number) const
+    {
+        const QRegularExpression own(
+            QStringLiteral("^(prz|vse|tisk_)3x%1(_[0-9]+|_ozn)?$").arg(number),
+            QRegularExpression::CaseInsensitiveOption);
+        const db::Catalog catalog(*connection);
+        QStringList names;
+        for (const auto kind : {db::ObjectKind::View, db::ObjectKind::Table})
+            for (const QString& name : catalog.listObjects(kind))
+                if (own.match(name).hasMatch())
+                    names << name;
+        return names;
+    }
+    bool buttonEnabled(const char* key) const
+    {
+        return window->toolbar()->button(QString::fromLatin1(key))->isEnabled();
+    }
+
+    QTemporaryDir temp;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<guitest::ResultsTestHost> host;
+    QPointer<frmTabZeme> window;
+};
+
+TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBehind)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {2, 9, 10})); // AUT, CZE, DEU
+    modelProblems().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordModelProblems);
+    auto tester = std::make_unique<QAbstractItemModelTester>(
+        window->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    const int number = window->commands().CisSoub();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("AUT,CZE,DEU (Značky zemí ...)"));
+    EXPECT_EQ(rows(), 89);
+    EXPECT_EQ(window->grid()->horizontalHeader()->model()->headerData(
+                  window->model()->columnOf(QStringLiteral("znacka")), Qt::Horizontal),
+              QStringLiteral("Značka"));
+    EXPECT_FALSE(buttonEnabled("tlbP"));
+
+    // F6: the filter dialog; kind DIN keeps the German rows.
+    guitest::whenShown<frmFiltr>([](frmFiltr& filter) {
+        filter.kindField()->setText(QStringLiteral("DIN"));
+        QTest::mouseClick(filter.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+    });
+    press(Qt::Key_F6);
+    ASSERT_EQ(rows(), 43);
+    EXPECT_EQ(cell(0, "zeme"), QStringLiteral("DEU"));
+    EXPECT_TRUE(buttonEnabled("tlbP"));
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuP"))->isEnabled());
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuD"))->isEnabled());
+
+    press(Qt::Key_F4); // back to all three countries
+    EXPECT_EQ(rows(), 89);
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuD"))->isEnabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(rows(), 43);
+
+    // Insert marks the current row and moves on.
+    window->grid()->setCurrentIndex(window->model()->index(0, 0));
+    press(Qt::Key_Insert);
+    press(Qt::Key_Insert);
+    EXPECT_EQ(currentRow(), 2);
+    EXPECT_EQ(window->markedCounter(), QStringLiteral("Označeno : 2 / 43"));
+    EXPECT_EQ(window->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>(),
+              QApplication::palette().brush(QPalette::Highlight));
+    EXPECT_FALSE(window->model()->index(2, 0).data(Qt::BackgroundRole).isValid());
+    const QString firstMarked = cell(0, "znacka");
+
+    press(Qt::Key_F7); // only the marked rows
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(cell(0, "znacka"), firstMarked);
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+    EXPECT_FALSE(buttonEnabled("tlbFil"));
+    press(Qt::Key_F7);
+    EXPECT_EQ(rows(), 43);
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+
+    // Ctrl+F: find designations C…; Ctrl+D steps through them and starts again after the last.
+    guitest::whenShown<frmVyhledat>([](frmVyhledat& find) {
+        find.designationField()->setText(QStringLiteral("C*"));
+        QTest::mouseClick(find.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window->commands().bVyhl());
+    const int found = window->commands().found().count();
+    ASSERT_GT(found, 1);
+    EXPECT_TRUE(cell(currentRow(), "znac").startsWith(QLatin1Char('C')));
+    EXPECT_TRUE(window->toolbar()->button(QStringLiteral("tlbVD"))->isVisible());
+    const int first = currentRow();
+    for (int i = 1; i < found; ++i) {
+        press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_GT(currentRow(), first);
+    }
+    press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(currentRow(), first);
+
+    // F2: the query information of the window, then closed again.
+    press(Qt::Key_F2);
+    ASSERT_NE(frmDotazy::current(), nullptr);
+    EXPECT_TRUE(host->state().fDotazy);
+    const QString info = frmDotazy::current()->plainText();
+    EXPECT_TRUE(info.startsWith(window->windowTitle())) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Zem : 'AUT'  NEBO 'CZE'  NEBO 'DEU'")));
+    EXPECT_TRUE(info.contains(QStringLiteral("1. Podmínka\nStupeň : 'DIN'")));
+    EXPECT_TRUE(
+        info.contains(QStringLiteral("Podmínka pro vyhledávání v tabulce : \nZnačka : 'C*'")));
+    press(Qt::Key_F2);
+    EXPECT_EQ(frmDotazy::current(), nullptr);
+    EXPECT_FALSE(host->state().fDotazy);
+    EXPECT_FALSE(window->toolbar()->button(QStringLiteral("tlbDotaz"))->isChecked());
+
+    tester.reset();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelProblems().isEmpty()) << modelProblems().join(QLatin1Char('\n')).toStdString();
+
+    const QString marks = temp.filePath(QStringLiteral("ozn%1.bin").arg(number));
+    const QString positions = temp.filePath(QStringLiteral("pozice%1.tbl").arg(number));
+    ASSERT_TRUE(QFile::exists(marks));
+    ASSERT_TRUE(QFile::exists(positions));
+    ASSERT_FALSE(objectsOfWindow(number).isEmpty());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(objectsOfWindow(number), QStringList());
+    EXPECT_FALSE(QFile::exists(marks));
+    EXPECT_FALSE(QFile::exists(positions));
+    EXPECT_EQ(
+        connection
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE frm=? AND ozn=1"), {number})
+            .toInt(),
+        0);
+    EXPECT_EQ(host->closed, 1);
+    EXPECT_EQ(host->state().frm, 10);
+}
+
+TEST_P(ResultsGradeTableTest, DisplayModesAndTheDetailPane)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    // The first activation shows the composition of the current record.
+    ASSERT_TRUE(window->detailPane()->isVisible());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+    QTextCursor cursor(window->detailPane()->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(window->detailPane()->toPlainText().startsWith(cell(0, "znacka")));
+
+    // A record with a note shows "Pozn." in red italics.
+    int noted = 0;
+    while (noted < rows() && !window->commands()
+                                  .rows()
+                                  ->value(noted, QStringLiteral("poznamka"))
+                                  .toString()
+                                  .contains(QStringLiteral("Pozn."), Qt::CaseInsensitive))
+        ++noted;
+    if (noted < rows()) {
+        window->grid()->setCurrentIndex(window->model()->index(noted, 0));
+        const QString text = window->detailPane()->toPlainText();
+        QTextCursor at(window->detailPane()->document());
+        at.setPosition(int(text.indexOf(QStringLiteral("pozn."), 0, Qt::CaseInsensitive)) + 1);
+        EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+        EXPECT_TRUE(at.charFormat().fontItalic());
+    }
+
+    press(Qt::Key_F12); // basic data
+    EXPECT_FALSE(window->detailPane()->isVisible());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
+    EXPECT_FALSE(window->toolbar()->button(QStringLiteral("tlbZakl"))->isEnabled());
+    EXPECT_TRUE(
+        window->grid()->isColumnHidden(window->model()->columnOf(QStringLiteral("poznamka"))));
+
+    press(Qt::Key_F12, Qt::ShiftModifier); // composition of all rows, wrapped in tall rows
+    const int composition = window->model()->columnOf(QStringLiteral("poznamka"));
+    EXPECT_FALSE(window->grid()->isColumnHidden(composition));
+    EXPECT_TRUE(window->grid()->wordWrap());
+    EXPECT_GT(window->grid()->verticalHeader()->defaultSectionSize(), 40);
+    EXPECT_EQ(window->model()->headerData(composition, Qt::Horizontal).toString(),
+              QStringLiteral("Chemické složení"));
+    EXPECT_EQ(window->recordCounter(), QStringLiteral("Záznam : 1 / %1").arg(rows()));
+
+    press(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_TRUE(window->detailPane()->isVisible());
+    // Equal countries of neighbouring rows are drawn as one cell.
+    const int country = window->model()->columnOf(QStringLiteral("zeme"));
+    EXPECT_TRUE(
+        window->model()->index(1, country).data(ResultTableModel::SameAsAboveRole).toBool());
+}
+
+TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    QPointer<frmTabZeme> czech = window;
+    ASSERT_TRUE(czech->commands().Predej(QStringLiteral("znac LIKE '1%'")));
+    auto* german = new frmTabZeme(*host, GradeTableCountries::ofItems(Ferrous, {2, 10}));
+    ASSERT_TRUE(german->open());
+    german->show();
+    german->activated();
+    EXPECT_EQ(host->shownCountries, (QList<int>{2, 10}));
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuP"))->isEnabled());
+    EXPECT_NE(german->commands().CisSoub(), czech->commands().CisSoub());
+
+    czech->activated();
+    EXPECT_EQ(host->shownCountries, QList<int>{9});
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuP"))->isEnabled());
+    EXPECT_EQ(host->state().frm, 7);
+    // Each sorts on its own: the second still offers descending first.
+    czech->SetrX();
+    EXPECT_EQ(host->menuItem(QStringLiteral("mnuSetr"))->text(), app::txt(515));
+    german->activated();
+    EXPECT_EQ(host->menuItem(QStringLiteral("mnuSetr"))->text(), app::txt(215));
+    german->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(czech->commands().rowCount(), czech->model()->rowCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResultsGradeTableTest,
+                         ::testing::Values(db::Backend::Sqlite, db::Backend::Postgres),
+                         ::testsupport::backendName);
+
+} // namespace
