@@ -1,4 +1,6 @@
 #include "app/KeyringPasswordStore.h"
+#include "app/MdiBrex.h"
+#include "app/ServiceDialogs.h"
 #include "app/Settings.h"
 #include "app/ShellCaptions.h"
 #include "app/ShellStartup.h"
@@ -31,7 +33,10 @@ int main(int argc, char** argv)
     environment.endProgram = [](int exitCode) { QApplication::exit(exitCode); };
 
     ShellStartup startup(environment);
+    ServiceDialogs serviceDialogs;
     if (!startup.start())
         return 0;
+    if (MdiBrex* main = MdiBrex::instance())
+        main->setDialogLauncher(&serviceDialogs);
     return QApplication::exec();
 }

@@ -63,6 +63,8 @@ std::unique_ptr<db::Connection> ScratchServer::createDatabase(const QString& log
     const QString physical = m_params.physicalName(logicalName);
     {
         auto admin = adminConnection(m_params);
+        // A run that crashed may have left one behind under a reused process number.
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(physical));
         admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
                                       "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
                            .arg(physical));
