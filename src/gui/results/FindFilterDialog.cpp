@@ -111,9 +111,11 @@ void FindFilterDialog::fillKinds(bool kindsOfAllCountries)
 
 void FindFilterDialog::showKindList()
 {
-    const QRect below(m_kind->mapTo(this, QPoint(0, m_kind->height())),
-                      controls::twips(*this, 1335, 1035));
-    m_kinds->setGeometry(below);
+    // Over the kind's column, as far down as the dialog allows.
+    const QSize size = controls::twips(*this, 1335, 1035);
+    const QPoint field = m_kind->mapTo(this, QPoint(0, 0));
+    const int top = std::max(0, std::min(field.y(), height() - size.height()));
+    m_kinds->setGeometry(QRect(QPoint(field.x(), top), size));
     m_kinds->raise();
     m_kinds->show();
     m_kinds->setFocus();
