@@ -5,6 +5,7 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "equivalents/CompositionFilter.h"
 #include "results/ResultStatement.h"
 #include "results/RowLocator.h"
 #include "results/WindowNumbers.h"
@@ -70,8 +71,10 @@ void CommandSet::unload()
     m_unloaded = true;
     m_found.close();
     m_rows.reset();
+    m_baseRows.reset();
     if (m_marks)
         m_marks->remove();
+    equivalents::removeFilterDescriptions(m_context.tempFolder, m_context.workstation, m_window);
     if (m_context.connection && !m_base.isEmpty()) {
         try {
             data::clearWindowMarks(connection(), {m_context.workstation, m_window, m_base});
@@ -179,6 +182,10 @@ QString CommandSet::markedCounterText(bool compact) const
 
 std::unique_ptr<db::ResultSet> CommandSet::openRows(const QString& statement)
 {
+    // The base table does not change while the window lives: its rows read before are read
+    // again only after a new sort.
+    if (m_baseRows && statement == m_baseStatement)
+        return std::move(m_baseRows);
     return connection().openResult(statement, 256);
 }
 
@@ -210,6 +217,14 @@ bool CommandSet::LoadTable(const QString& statement)
 
 void CommandSet::applyLoadedRows(std::unique_ptr<db::ResultSet> rows, const QString& statement)
 {
+    // Leaving the base table keeps its rows for the way back; they hold no more than a few
+    // blocks in memory.
+    if (m_rows && m_tag == m_history.ViewSql(0) && statement != m_tag) {
+        m_baseRows = std::move(m_rows);
+        m_baseStatement = m_tag;
+    } else if (statement == m_history.ViewSql(0) || m_baseStatement != m_history.ViewSql(0)) {
+        m_baseRows.reset();
+    }
     m_rows = std::move(rows);
     m_tag = statement;
     m_currentRow = m_rows->rowCount() > 0 ? 0 : -1;
@@ -246,6 +261,14 @@ void CommandSet::refreshButtons()
 int CommandSet::countMarkedIn(const QString& table)
 {
     const data::MarkScope scope{m_context.workstation, m_window, table};
+    if (table == m_base) {
+        // Every mark of the window is on a row of its base table: no need to join them.
+        return connection()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE ozn = 1 AND userid = ? "
+                                   "AND frm = ? AND nazevtab = ?"),
+                    {scope.workstation, scope.window, data::tableNameOf(table)})
+            .toInt();
+    }
     return connection()
         .scalar(data::BuildMarkedTable(QStringLiteral("COUNT(*)"), scope, true))
         .toInt();

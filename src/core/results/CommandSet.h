@@ -234,6 +234,9 @@ private:
     QString m_base;
     TableHistory m_history;
     std::unique_ptr<db::ResultSet> m_rows;
+    // The rows of the base table while a history view or the marked rows are shown.
+    std::unique_ptr<db::ResultSet> m_baseRows;
+    QString m_baseStatement;
     int m_currentRow = -1;
     int m_markedCount = 0;
     std::unique_ptr<data::MarksFile> m_marks;

@@ -228,6 +228,24 @@ TEST_P(CommandSetTest, MovingInTheHistoryKeepsTheCurrentRecord)
     EXPECT_EQ(window->currentRow(), 0);
 }
 
+TEST_P(CommandSetTest, TheBaseTableIsReadOnceUntilItIsSortedAgain)
+{
+    QStringList sent;
+    connection->setStatementObserver([&sent](const QString& sql) { sent << sql; });
+    const QString base = window->Tag();
+    filterOut(1);
+    window->ToggleShowMarked(true); // nothing marked: refused
+    window->Prvni();
+    EXPECT_EQ(sent.count(base), 0);
+    EXPECT_EQ(window->rowCount(), 30);
+    window->SetrX();
+    window->Druha();
+    window->Prvni();
+    EXPECT_EQ(sent.count(window->Tag()), 1); // read once after the sort
+    EXPECT_EQ(window->rowCount(), 30);
+    connection->setStatementObserver({});
+}
+
 TEST_P(CommandSetTest, MarkingMovesOnAndCountsAndMarksSurviveTheHistory)
 {
     goToKey(3);

@@ -1,0 +1,111 @@
+// The grade table inside the program's main window: opened from the country list after a real
+// login, driven through the main window's menus, closed with its close command.
+
+#include "ShellFixture.h"
+#include "app/MainWindowState.h"
+#include "core/results/DemoData.h"
+#include "db/Catalog.h"
+#include "gui/ResultsTestHost.h"
+#include "results/ResultTableModel.h"
+#include "results/ResultWindowsSetup.h"
+#include "results/frmFiltr.h"
+#include "results/frmTabZeme.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+class ResultsMainWindowTest : public guitest::ShellTest,
+                              public ::testing::WithParamInterface<db::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        demo = &resultstest::demoServer(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << demo->unavailableReason().toStdString();
+    }
+
+    frmTabZeme* gradeTable() const
+    {
+        for (QMdiSubWindow* child : main->mdiArea()->subWindowList())
+            if (auto* window = qobject_cast<frmTabZeme*>(child->widget()))
+                return window;
+        return nullptr;
+    }
+    void choose(const char* menuItem) { main->menuItem(QString::fromLatin1(menuItem))->trigger(); }
+
+    resultstest::DemoServer* demo = nullptr;
+};
+
+TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
+{
+    MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
+    installResultWindows(shell);
+    logIn(demo->params());
+    if (shell.Databaze() != QLatin1String("BREX32_Z"))
+        shell.ChooseDatabase(QStringLiteral("BREX32_Z"));
+    ASSERT_EQ(shell.Databaze(), QStringLiteral("BREX32_Z"));
+
+    // Czech grades from the country list.
+    auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    ASSERT_NE(countries, nullptr);
+    emit countries->activated(9);
+    frmTabZeme* window = gradeTable();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("CZE (Značky zemí ...)"));
+    EXPECT_EQ(shell.state().frm, 7);
+    EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
+    EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuP"))->isEnabled());
+    const int number = window->commands().CisSoub();
+    const QString base = window->commands().baseName();
+    const int all = window->model()->rowCount();
+
+    guitest::whenShown<frmFiltr>([](frmFiltr& filter) {
+        filter.designationField()->setText(QStringLiteral("11*"));
+        QTest::mouseClick(filter.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+    });
+    choose("mnuFil");
+    EXPECT_LT(window->model()->rowCount(), all);
+    EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuP"))->isEnabled());
+    choose("mnuP");
+    EXPECT_EQ(window->model()->rowCount(), all);
+    EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuP"))->isEnabled());
+
+    choose("mnuOzVse"); // the grade table marks through OznacVse
+    EXPECT_EQ(window->commands().markedCount(), all);
+    choose("mnuZobOzn");
+    EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+    EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuFil"))->isEnabled());
+    choose("mnuZobOzn");
+    EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+
+    choose("mnuKon");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gradeTable(), nullptr);
+    EXPECT_EQ(shell.state().frm, 10);
+    EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
+    const db::Catalog catalog(shell.session().cnCon());
+    EXPECT_FALSE(catalog.tableExists(base));
+    EXPECT_FALSE(catalog.viewExists(base + QStringLiteral("_1")));
+    EXPECT_EQ(
+        shell.session()
+            .cnCon()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE frm=? AND ozn=1"), {number})
+            .toInt(),
+        0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResultsMainWindowTest,
+                         ::testing::Values(db::Backend::Sqlite, db::Backend::Postgres),
+                         ::testsupport::backendName);
+
+} // namespace
