@@ -31,6 +31,16 @@ QString readLimit(const QString& stored)
     return text;
 }
 
+// A limit as typed, without the comma the grid adds after two digits when nothing follows it
+// ("16," reads "16").
+QString describedLimit(const QString& typed)
+{
+    QString text = typed.trimmed();
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
+}
+
 bool writeText(const QString& path, const QString& text)
 {
     QSaveFile file(path);
@@ -87,8 +97,8 @@ QString filterDescriptionText(const CompositionEntry& entry)
 {
     QString text;
     for (const ElementEntry& row : entry.rows()) {
-        const QString minimum = row.minimum.trimmed();
-        const QString maximum = row.maximum.trimmed();
+        const QString minimum = describedLimit(row.minimum);
+        const QString maximum = describedLimit(row.maximum);
         if (!minimum.isEmpty() && !maximum.isEmpty())
             text += row.element + QStringLiteral(" : ") + minimum + QStringLiteral(" - ") + maximum;
         else if (!minimum.isEmpty())

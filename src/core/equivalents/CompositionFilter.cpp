@@ -46,6 +46,8 @@ bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry)
 
 void removeFilterDescriptions(const QString& tempFolder, const QString& workstation, int window)
 {
+    if (tempFolder.isEmpty())
+        return;
     const QString first = filterDescriptionFileName(workstation, window, 1);
     const QString pattern =
         first.left(first.lastIndexOf(QLatin1Char('_')) + 1) + QStringLiteral("*.txt");

@@ -4,7 +4,6 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "equivalents/CompositionFilter.h"
 #include "search/RowHandOverButtons.h"
 #include "search/SearchCountries.h"
 
@@ -122,7 +121,6 @@ void FoundStandardsWindow::dropHistory()
 
 void FoundStandardsWindow::dropOwnObjects()
 {
-    equivalents::removeFilterDescriptions(context().tempFolder, context().workstation, CisSoub());
     tryStatement(connection().dialect().dropObjectCascade(
         false, data::workingName(QStringLiteral("tisk"), context().workstation, CisSoub())));
     m_standards.removeWorkingObjects();

@@ -44,6 +44,9 @@ bool CommandSet::open(const QString& baseStatement)
     m_marks = std::make_unique<data::MarksFile>(
         QDir(m_context.tempFolder).filePath(QStringLiteral("ozn%1.bin").arg(m_window)));
     m_base = tableOfStatement(baseStatement);
+    // A window that makes its base table anew (a new search) opens it again: nothing read
+    // from the old one is shown.
+    m_baseRows.reset();
     m_history.reset(baseStatement);
     m_tag = baseStatement;
     for (const QString& key : hiddenButtons())

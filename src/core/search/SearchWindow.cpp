@@ -4,7 +4,6 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "equivalents/CompositionFilter.h"
 #include "search/RowHandOverButtons.h"
 #include "search/SearchCountries.h"
 
@@ -41,6 +40,7 @@ SearchWindow::SearchWindow(results::WindowContext context, SearchMode mode,
         refreshComposition();
     });
     setDisplayMode(results::DisplayMode::Basic);
+    disableToolbar();
 }
 
 SearchWindow::~SearchWindow()
@@ -85,6 +85,10 @@ int SearchWindow::search(const SearchCriteria& criteria, const QString& countryL
     // The command set shows the new table as its base: history, find and marks start anew.
     if (!open(m_search.baseStatement()))
         return 0;
+    // The commands the result state adds to those the command set keeps in step.
+    toolbarState().setEnabled(QStringLiteral("tlbZob"), true);
+    toolbarState().setEnabled(QStringLiteral("tlbDotaz"), true);
+    setDisplayMode(displayMode());
     m_caption = m_search.resultCaption(criteria);
     emit captionChanged(m_caption);
     return found;
@@ -105,10 +109,18 @@ bool SearchWindow::criterionEdited()
         reportFailure(error);
     }
     OdVse();
+    disableToolbar();
     m_caption = m_search.inputCaption();
     emit captionChanged(m_caption);
     emit inputStateEntered();
     return true;
+}
+
+void SearchWindow::disableToolbar()
+{
+    for (const QString& key : results::ToolbarState::keys())
+        toolbarState().setEnabled(key, false);
+    emit toolbarChanged();
 }
 
 QStringList SearchWindow::hiddenButtons() const
@@ -146,7 +158,6 @@ void SearchWindow::dropHistory()
 
 void SearchWindow::dropOwnObjects()
 {
-    equivalents::removeFilterDescriptions(context().tempFolder, context().workstation, CisSoub());
     tryStatement(connection().dialect().dropObjectCascade(
         false, data::workingName(QStringLiteral("tisk"), context().workstation, CisSoub())));
     try {

@@ -60,6 +60,8 @@ protected:
 private:
     void refreshComposition();
     void dropHistory();
+    // The input state offers no command of the result.
+    void disableToolbar();
 
     results::GradeTableCountries m_countries;
     GradeSearch m_search;

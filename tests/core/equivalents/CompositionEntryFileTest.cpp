@@ -81,14 +81,17 @@ TEST(CompositionFilterDescription, OneLinePerElementWithALimit)
     entry.setLimit(entry.rowOf(QStringLiteral("C")), LimitColumn::Maximum, QStringLiteral("0,5 "));
     entry.setLimit(entry.rowOf(QStringLiteral("Mn")), LimitColumn::Minimum, QStringLiteral("1,8"));
     entry.setLimit(entry.rowOf(QStringLiteral("Cr")), LimitColumn::Maximum, QStringLiteral("0,9"));
+    entry.setLimit(entry.rowOf(QStringLiteral("Ni")), LimitColumn::Minimum, QStringLiteral("10,"));
+    entry.setLimit(entry.rowOf(QStringLiteral("Ni")), LimitColumn::Maximum, QStringLiteral(","));
     EXPECT_EQ(equivalents::filterDescriptionText(entry),
-              QStringLiteral("C : 0,2 - 0,5\r\nMn : >=1,8\r\nCr : <=0,9\r\n"));
+              QStringLiteral("C : 0,2 - 0,5\r\nMn : >=1,8\r\nCr : <=0,9\r\nNi : >=10\r\n"));
     EXPECT_EQ(equivalents::filterDescriptionFileName(QStringLiteral("3"), 12, 2),
               QStringLiteral("chs3x12_2.txt"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chs3x12_2.txt"));
     ASSERT_TRUE(equivalents::writeFilterDescription(path, entry));
-    EXPECT_EQ(fileBytes(path), QByteArray("C : 0,2 - 0,5\r\nMn : >=1,8\r\nCr : <=0,9\r\n"));
+    EXPECT_EQ(fileBytes(path),
+              QByteArray("C : 0,2 - 0,5\r\nMn : >=1,8\r\nCr : <=0,9\r\nNi : >=10\r\n"));
 }
 
 } // namespace

@@ -91,7 +91,15 @@ TEST_P(SearchWindowTest, DesignationSearchShowsTheGradesOfTheChosenCountries)
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle značky"));
     EXPECT_EQ(w->countryText(), QStringLiteral("Zem : 'AUT' OR 'DEU' OR "));
     EXPECT_FALSE(w->hasResult());
+    // The input state offers no command of a result.
+    for (const QString& key : results::ToolbarState::keys())
+        EXPECT_FALSE(w->toolbar().enabled(key)) << key.toStdString();
     EXPECT_EQ(w->search({QStringLiteral("st 37*"), {}, {}}), 2);
+    for (const char* key : {"tlbZob", "tlbFil", "tlbVyhl", "tlbSetr", "tlbOzVse", "tlbDotaz"})
+        EXPECT_TRUE(w->toolbar().enabled(QLatin1String(key))) << key;
+    EXPECT_FALSE(w->toolbar().enabled(QStringLiteral("tlbZakl"))); // the mode in force
+    EXPECT_FALSE(w->toolbar().enabled(QStringLiteral("tlbChSloz")));
+    EXPECT_TRUE(w->toolbar().enabled(QStringLiteral("tlbNorm")));
     EXPECT_TRUE(w->hasResult());
     EXPECT_EQ(shownKeys(*w), (QList<int>{5, 3}));
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle značky (Značka = st 37*)"));
@@ -151,6 +159,7 @@ TEST_P(SearchWindowTest, EditingACriterionClearsTheMarksAndANewSearchStartsAfres
 
     EXPECT_TRUE(w->criterionEdited());
     EXPECT_FALSE(w->hasResult());
+    EXPECT_FALSE(w->toolbar().enabled(QStringLiteral("tlbFil")));
     EXPECT_EQ(w->markedCount(), 0);
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle značky"));
     EXPECT_EQ(connection

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+class QTextEdit;
+
+namespace search
+{
+class CompositionDetail;
+}
+
+// The composition of the current grade under or beside a result grid: the panel `tdbChemSloz`
+// of element and value cells in two halves, and the notes `txtPoznamka` with their label.
+// Read-only; its columns can be neither resized nor moved.
+class CompositionPane : public QWidget
+{
+    Q_OBJECT
+public:
+    // noteLabelName: the label's object name ("Label24", "lblPoznamka"); valueAlignment: of the
+    // value columns.
+    CompositionPane(const QString& noteLabelName, Qt::Alignment valueAlignment,
+                    QWidget* parent = nullptr);
+
+    void render(const search::CompositionDetail& detail);
+    void retranslate();
+
+    QTableWidget* panel() const { return m_panel; }
+    QTextEdit* notes() const { return m_notes; }
+    QLabel* noteLabel() const { return m_label; }
+
+private:
+    QTableWidget* m_panel;
+    QLabel* m_label;
+    QTextEdit* m_notes;
+    Qt::Alignment m_valueAlignment;
+};

@@ -1,0 +1,107 @@
+#include "CompositionSearchFlow.h"
+
+#include "app/FormPosition.h"
+#include "app/MainWindowState.h"
+#include "app/TextTable.h"
+#include "equivalents/CompositionFilter.h"
+#include "results/ResultWindowBase.h"
+#include "search/frmChemSlozEkv.h"
+#include "search/frmNalezeneNormy.h"
+#include "search/frmZeme.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+namespace
+{
+
+gui::CompositionDialogOptions dialogOptions(ResultWindowHost& host, const QString& caption)
+{
+    gui::CompositionDialogOptions options;
+    options.caption = caption;
+    options.settings = host.settings();
+    options.pozadi = host.state().Pozadi;
+    return options;
+}
+
+// Confirming searches with the window's table; nothing found keeps the entry open.
+void searchOnConfirm(gui::frmChemSlozEkv& dialog, frmNalezeneNormy& window, int& found)
+{
+    dialog.setConfirmAction([&window, &found](const equivalents::CompositionEntry& entry) {
+        found = window.foundStandards().search(entry);
+        return found > 0 ? equivalents::Confirmation::accepted()
+                         : equivalents::Confirmation::nothingFound();
+    });
+}
+
+void show(frmNalezeneNormy* window, ResultWindowHost& host, QMdiArea* area)
+{
+    QWidget* shown = window;
+    if (area) {
+        QMdiSubWindow* child = area->addSubWindow(window);
+        child->setObjectName(window->objectName());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(window->size() + (child->size() - window->size()));
+        if (host.settings())
+            restoreFormPosition(child, *host.settings());
+        shown = child;
+    }
+    window->show();
+    shown->show();
+    if (area)
+        area->setActiveSubWindow(static_cast<QMdiSubWindow*>(shown));
+    host.windowOpened();
+}
+
+} // namespace
+
+frmNalezeneNormy* openCompositionSearch(ResultWindowHost& host, QMdiArea* area, QWidget* parent)
+{
+    host.state().fZeme = false;
+    gui::CountryDialogOptions countryOptions;
+    countryOptions.caption = app::txt(517);
+    countryOptions.pozadi = host.state().Pozadi;
+    const auto countries = results::GradeTableCountries::fromChoice(
+        host.databaseKind(), gui::frmZeme::choose(host.databaseKind(), countryOptions, parent));
+    if (!countries) {
+        host.windowClosed();
+        return nullptr;
+    }
+    // The window takes its number now: the search names its table and entry file with it.
+    auto* window = new frmNalezeneNormy(host, *countries);
+    gui::frmChemSlozEkv dialog(host.databaseKind(), dialogOptions(host, QString()), parent);
+    int found = 0;
+    searchOnConfirm(dialog, *window, found);
+    if (dialog.exec() != QDialog::Accepted) {
+        delete window;
+        return nullptr;
+    }
+    show(window, host, area);
+    return window;
+}
+
+void correctCompositionSearch(frmNalezeneNormy& window)
+{
+    ResultWindowHost& host = window.host();
+    host.state().NactiZadani = true;
+    gui::frmChemSlozEkv dialog(host.databaseKind(), dialogOptions(host, QString()), &window);
+    window.foundStandards().loadEntry(dialog.entry());
+    dialog.entryChanged();
+    int found = -1;
+    searchOnConfirm(dialog, window, found);
+    dialog.exec();
+    host.state().NactiZadani = false;
+    // A correction that found nothing emptied the table: the window shows it so.
+    if (found == 0)
+        window.foundStandards().showTable();
+}
+
+void filterByComposition(ResultWindowBase& window)
+{
+    ResultWindowHost& host = window.host();
+    gui::frmChemSlozEkv dialog(host.databaseKind(), dialogOptions(host, app::txt(424)), &window);
+    if (dialog.exec() == QDialog::Accepted)
+        equivalents::FilChemSloz(window.commands(), dialog.entry());
+    window.grid()->setFocus();
+}

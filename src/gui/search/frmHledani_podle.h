@@ -1,0 +1,83 @@
+#pragma once
+
+#include "results/GradeTableCountries.h"
+#include "results/ResultWindowBase.h"
+#include "search/SearchWindow.h"
+
+#include <optional>
+
+class CompositionPane;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// `frmHledani_podle`: the search by designation (kind 3) or by standard (kind 4). A small
+// input form first; a search that finds grades grows the window to its result grid with the
+// commands of every result window and, on demand, the composition of the current grade beside
+// it. Editing a criterion shrinks it back to the input form.
+class frmHledani_podle : public ResultWindowBase
+{
+    Q_OBJECT
+public:
+    frmHledani_podle(ResultWindowHost& host, search::SearchMode mode,
+                     results::GradeTableCountries countries, QWidget* parent = nullptr);
+
+    // The country dialog, captioned with the window's caption; nothing when cancelled.
+    static std::optional<results::GradeTableCountries>
+    chooseCountries(ResultWindowHost& host, search::SearchMode mode, QWidget* parent);
+
+    search::SearchWindow& searchWindow() const;
+    QString countryText() const override;
+    QStringList countryCodes() const override;
+
+    bool offers(const QString& procedure) const override;
+    void Browse() override;
+    void ChSloz(bool allRows) override;
+    void FilChemSloz() override;
+
+    // The click of the search button (`SSCommand3` or `SSCommand2`).
+    void search();
+
+    CompositionPane* compositionPane() const { return m_pane; }
+    QString recordCounter() const;
+    QString markedCounter() const;
+
+protected:
+    results::MenuSyncContext menuSyncContext() const override;
+    void onTableLoaded() override;
+    void onDisplayModeChanged(results::DisplayMode mode) override;
+    void onCountersChanged() override;
+    void onActivated() override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void NactiTexty();
+    void criterionEdited(QLabel* label);
+    void showInputState();
+    void showResultState();
+    void fitFrame();
+    void sizeColumns();
+    void showKinds();
+    void takeKind();
+    QLineEdit* firstField() const;
+
+    search::SearchMode m_mode;
+    results::GradeTableCountries m_countries;
+    QLabel* m_designationLabel;
+    QLineEdit* m_designation;
+    QLabel* m_kindLabel;
+    QLineEdit* m_kind;
+    QListWidget* m_kinds;
+    QLabel* m_numberLabel;
+    QLineEdit* m_number;
+    QPushButton* m_search;
+    QPushButton* m_close;
+    QPushButton* m_showComposition;
+    QPushButton* m_hideComposition;
+    QLabel* m_records;
+    QLabel* m_marked;
+    QWidget* m_results;
+    CompositionPane* m_pane;
+};
