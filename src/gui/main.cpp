@@ -5,6 +5,9 @@
 #include "app/ShellCaptions.h"
 #include "app/ShellStartup.h"
 #include "app/SystemServices.h"
+#include "results/MdiBrexHost.h"
+#include "results/ResultWindowsSetup.h"
+#include "search/SearchWindowsSetup.h"
 
 #include <QApplication>
 
@@ -36,7 +39,10 @@ int main(int argc, char** argv)
     ServiceDialogs serviceDialogs;
     if (!startup.start())
         return 0;
-    if (MdiBrex* main = MdiBrex::instance())
+    if (MdiBrex* main = MdiBrex::instance()) {
         main->setDialogLauncher(&serviceDialogs);
+        installResultWindows(*main);
+        installSearchWindows(*main, resultWindowHost(*main));
+    }
     return QApplication::exec();
 }

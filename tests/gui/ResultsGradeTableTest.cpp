@@ -170,9 +170,11 @@ TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBe
     EXPECT_EQ(cell(0, "znacka"), firstMarked);
     EXPECT_TRUE(host->menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
     EXPECT_FALSE(buttonEnabled("tlbFil"));
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
     press(Qt::Key_F7);
     EXPECT_EQ(rows(), 43);
     EXPECT_FALSE(host->menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
 
     // Ctrl+F: find designations C…; Ctrl+D steps through them and starts again after the last.
     guitest::whenShown<frmVyhledat>([](frmVyhledat& find) {

@@ -25,6 +25,7 @@
 #include "support/QtPrinting.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,6 +398,50 @@ TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQuer
     table.close();
     // Closing the window takes the description of its filter with it.
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("chs3x%1_1.txt").arg(number))));
+}
+
+TEST_P(SearchWindowsTest, WindowsInEveryLanguageFit)
+{
+    for (const int jazyk :
+         {app::lang::Czech, app::lang::Slovak, app::lang::English, app::lang::German}) {
+        app::setCurrentLanguage(jazyk);
+        const QString tag = guitest::languageTag(jazyk);
+        frmHledani_podle& search =
+            openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
+        EXPECT_EQ(search.windowTitle(), app::txt(101));
+        // The input form offers no command of a result.
+        for (const QString& key : results::ToolbarState::keys()) {
+            QAction* button = search.toolbar()->button(key);
+            if (button && !button->isSeparator()) {
+                EXPECT_FALSE(button->isEnabled()) << key.toStdString();
+            }
+        }
+        guitest::expectNothingCutOffOrOverlapping(search);
+        guitest::saveScreenshot(search, QStringLiteral("frmHledani_podle_input_%1").arg(tag));
+        typeInto(search, "txtOznaceni", QStringLiteral("X5CrNi*"));
+        click(search, "SSCommand3");
+        click(search, "cmdChemSloz");
+        ASSERT_TRUE(search.compositionPane()->isVisible());
+        QApplication::processEvents();
+        guitest::expectNothingCutOffOrOverlapping(search);
+        guitest::saveScreenshot(search, QStringLiteral("frmHledani_podle_result_%1").arg(tag));
+        search.close();
+
+        frmNalezeneNormy& found = showWindow(new frmNalezeneNormy(
+            *host, *GradeTableCountries::fromChoice(Ferrous, QStringLiteral("*"))));
+        equivalents::CompositionEntry entry(data::elementList(Ferrous));
+        entry.setLimit(entry.rowOf(QStringLiteral("Cr")), equivalents::LimitColumn::Minimum,
+                       QStringLiteral("16"));
+        entry.setLimit(entry.rowOf(QStringLiteral("Ni")), equivalents::LimitColumn::Minimum,
+                       QStringLiteral("8"));
+        ASSERT_GT(found.foundStandards().search(entry), 0);
+        found.activated();
+        QApplication::processEvents();
+        EXPECT_EQ(found.windowTitle(), app::txt(106));
+        guitest::expectNothingCutOffOrOverlapping(found);
+        guitest::saveScreenshot(found, QStringLiteral("frmNalezeneNormy_%1").arg(tag));
+        found.close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SearchWindowsTest,

@@ -129,6 +129,8 @@ MdiBrex::MdiBrex(ShellEnvironment environment, QWidget* parent)
 
 MdiBrex::~MdiBrex()
 {
+    // Child windows drop their working objects while the session and the menus still exist.
+    m_area->closeAllSubWindows();
     if (g_instance == this)
         g_instance = nullptr;
 }

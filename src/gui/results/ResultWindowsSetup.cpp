@@ -14,10 +14,7 @@
 #include <map>
 #include <memory>
 
-namespace
-{
-
-MdiBrexHost& hostOf(MdiBrex& main)
+MdiBrexHost& resultWindowHost(MdiBrex& main)
 {
     static std::map<MdiBrex*, std::unique_ptr<MdiBrexHost>> hosts;
     auto& host = hosts[&main];
@@ -27,6 +24,9 @@ MdiBrexHost& hostOf(MdiBrex& main)
     }
     return *host;
 }
+
+namespace
+{
 
 int checkedCountry(MdiBrexHost& host)
 {
@@ -43,7 +43,7 @@ int checkedCountry(MdiBrexHost& host)
 
 void openGradeTable(MdiBrex& main)
 {
-    MdiBrexHost& host = hostOf(main);
+    MdiBrexHost& host = resultWindowHost(main);
     std::optional<results::GradeTableCountries> countries;
     if (main.state().fCombo)
         countries = frmTabZeme::chooseCountries(host, &main);

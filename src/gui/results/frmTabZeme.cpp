@@ -9,6 +9,7 @@
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
 #include "db/ResultSet.h"
+#include "search/CompositionSearchFlow.h"
 #include "search/frmZeme.h"
 
 #include <QHBoxLayout>
@@ -126,6 +127,25 @@ QString frmTabZeme::countryText() const
 QStringList frmTabZeme::countryCodes() const
 {
     return m_countries.codes();
+}
+
+bool frmTabZeme::offers(const QString& procedure) const
+{
+    if (procedure == QLatin1String("FilChemSloz"))
+        return hasCommands();
+    return ResultWindowBase::offers(procedure);
+}
+
+void frmTabZeme::FilChemSloz()
+{
+    filterByComposition(*this);
+}
+
+results::MenuSyncContext frmTabZeme::menuSyncContext() const
+{
+    results::MenuSyncContext context;
+    context.compositionFilterAvailable = true;
+    return context;
 }
 
 void frmTabZeme::onTableLoaded()

@@ -30,6 +30,8 @@ public:
     results::GradeTable& gradeTable() const;
     QString countryText() const override;
     QStringList countryCodes() const override;
+    bool offers(const QString& procedure) const override;
+    void FilChemSloz() override;
 
     QTextEdit* detailPane() const { return m_detail; }
     // The counters of the mode in force: above the pane or at the bottom.
@@ -42,6 +44,7 @@ protected:
     void onDisplayModeChanged(results::DisplayMode mode) override;
     void onCountersChanged() override;
     void onActivated() override;
+    results::MenuSyncContext menuSyncContext() const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -46,16 +46,20 @@ CompositionPane::CompositionPane(const QString& noteLabelName, Qt::Alignment val
     m_panel->verticalHeader()->hide();
     m_panel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_panel->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // The symbols take what they need, the values share the rest.
     m_panel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (const int element : {0, 2})
+        m_panel->horizontalHeader()->setSectionResizeMode(element, QHeaderView::ResizeToContents);
     m_panel->horizontalHeader()->setSectionsMovable(false);
     m_panel->horizontalHeader()->setSectionsClickable(false);
     m_label->setStyleSheet(QStringLiteral("color: #ff0000;"));
     m_notes->setReadOnly(true);
+    m_notes->setMinimumHeight(3 * fontMetrics().lineSpacing() + 2 * m_notes->frameWidth());
     m_notes->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_panel, 3);
+    layout->addWidget(m_panel);
     layout->addWidget(m_label);
     layout->addWidget(m_notes, 1);
     retranslate();
@@ -84,4 +88,8 @@ void CompositionPane::render(const search::CompositionDetail& detail)
         }
     }
     m_notes->setPlainText(detail.notes());
+    // Every element in sight.
+    m_panel->setMinimumHeight(m_panel->horizontalHeader()->sizeHint().height() +
+                              detail.rowCount() * m_panel->verticalHeader()->defaultSectionSize() +
+                              2 * m_panel->frameWidth());
 }

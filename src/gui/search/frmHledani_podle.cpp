@@ -127,7 +127,9 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
     auto* left = new QVBoxLayout;
     left->addLayout(inputs);
     left->addLayout(buttons);
-    left->addWidget(m_results, 1);
+    // The result takes the height; without it the form keeps to the top.
+    left->addWidget(m_results, 1000);
+    left->addStretch(1);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 6630);
     body->addWidget(m_pane, 11565 - 6630);
@@ -168,6 +170,8 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
 
     auto* merged = static_cast<MergedCellDelegate*>(grid()->itemDelegate());
     merged->setMerging(state.Mer);
+    grid()->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    grid()->horizontalHeader()->setStretchLastSection(true);
     NactiTexty();
     showInputState();
     host.windowOpened();
@@ -360,7 +364,9 @@ void frmHledani_podle::sizeColumns()
         controls::twips(*grid(), 1200),
         static_cast<int>((grid()->viewport()->width() / 4 - controls::twips(*grid(), 150)) * 1.5));
     const QList<QPair<QString, int>> widths = {
-        {QStringLiteral("zeme"), controls::twips(*grid(), 600)},
+        {QStringLiteral("zeme"),
+         std::max(controls::twips(*grid(), 600), grid()->horizontalHeader()->sectionSizeHint(
+                                                     model()->columnOf(QStringLiteral("zeme"))))},
         {QStringLiteral("norma"), normWidth},
         {commands().context().jazykData + QStringLiteral("vyznam"), normWidth / 5},
         {QStringLiteral("znacka"), controls::twips(*grid(), 1835)},

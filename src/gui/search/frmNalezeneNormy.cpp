@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -67,6 +68,8 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
     connect(&foundStandards(), &equivalents::FoundStandardsWindow::compositionChanged, this,
             [this] { m_pane->render(foundStandards().composition()); });
     static_cast<MergedCellDelegate*>(grid()->itemDelegate())->setMerging(state.Mer);
+    grid()->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    grid()->horizontalHeader()->setStretchLastSection(true);
     m_pane->render(foundStandards().composition());
 
     setMinimumSize(controls::twips(*this, DesignWidth, DesignHeight) / 2);
@@ -152,7 +155,9 @@ void frmNalezeneNormy::onTableLoaded()
         model()->setColumnAlignment(field, column.alignment);
         const int index = model()->columnOf(field);
         if (index >= 0)
-            grid()->setColumnWidth(index, controls::twips(*grid(), column.widthTwips));
+            grid()->setColumnWidth(index,
+                                   std::max(controls::twips(*grid(), column.widthTwips),
+                                            grid()->horizontalHeader()->sectionSizeHint(index)));
     }
     for (const char* hidden : {"norma_hl", "znac", "cislo_int", "mat", "wer", "key_int"}) {
         const int index = model()->columnOf(QString::fromLatin1(hidden));
