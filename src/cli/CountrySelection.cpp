@@ -2,7 +2,7 @@
 
 #include "ArgumentList.h"
 #include "CliErrors.h"
-#include "search/GradeQueries.h"
+#include "data/GradeQueries.h"
 
 namespace cli
 {
@@ -13,7 +13,7 @@ CountrySelection CountrySelection::take(ArgumentList& arguments, data::DatabaseK
     const auto option = arguments.takeOption(QStringLiteral("--countries"));
     if (!option || option->trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
         return selection;
-    const QStringList& known = search::databaseCountryCodes(kind);
+    const QStringList& known = data::databaseCountryCodes(kind);
     QStringList typed;
     for (const QString& part : option->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString code = part.trimmed().toUpper();

@@ -6,7 +6,7 @@
 #include "CompositionSearchCommand.h"
 #include "CountrySelection.h"
 #include "TablePrinter.h"
-#include "search/GradeQueries.h"
+#include "data/GradeQueries.h"
 
 namespace cli
 {
@@ -34,8 +34,8 @@ int GradesCommand::run(ArgumentList& arguments, CommandContext& context)
     const data::DatabaseKind kind = context.options().database;
     const CountrySelection countries = CountrySelection::take(arguments, kind);
     arguments.expectNothingLeft();
-    return printQuery(context, search::gradeTableQuery(kind, context.jazykData(),
-                                                       search::countryCondition(countries.codes)));
+    return printQuery(context, data::gradeTableQuery(kind, context.jazykData(),
+                                                     data::countryCondition(countries.codes)));
 }
 
 int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
@@ -48,23 +48,22 @@ int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
     QString criterion;
     if (mode == QLatin1String("designation")) {
         const QString pattern = arguments.takePositional();
-        criterion = search::designationCondition(pattern, countries.listText());
+        criterion = data::designationCondition(pattern, countries.listText());
         if (criterion.isEmpty())
             throw UsageError(QStringLiteral("search designation needs a pattern"));
     } else if (mode == QLatin1String("standard")) {
         const QString kind = arguments.takeOption(QStringLiteral("--kind")).value_or(QString());
         const QString number = arguments.takeOption(QStringLiteral("--number")).value_or(QString());
-        criterion = search::standardCondition(kind, number, countries.listText());
+        criterion = data::standardCondition(kind, number, countries.listText());
         if (criterion.isEmpty())
             throw UsageError(QStringLiteral("search standard needs --kind or --number"));
     } else {
         throw UsageError(QStringLiteral("search needs designation, standard or composition"));
     }
     arguments.expectNothingLeft();
-    const QStringList codes = countries.all ? search::searchAllCountryCodes() : countries.codes;
-    return printQuery(
-        context,
-        search::gradeSearchQuery(context.jazykData(), search::countryCondition(codes), criterion));
+    const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
+    return printQuery(context, data::gradeSearchQuery(context.jazykData(),
+                                                      data::countryCondition(codes), criterion));
 }
 
 } // namespace cli

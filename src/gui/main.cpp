@@ -1,13 +1,13 @@
 #include "app/KeyringPasswordStore.h"
 #include "app/MdiBrex.h"
+#include "app/MdiBrexHost.h"
+#include "app/ResultWindowsSetup.h"
+#include "app/SearchWindowsSetup.h"
 #include "app/ServiceDialogs.h"
 #include "app/Settings.h"
-#include "app/ShellCaptions.h"
 #include "app/ShellStartup.h"
 #include "app/SystemServices.h"
-#include "results/MdiBrexHost.h"
-#include "results/ResultWindowsSetup.h"
-#include "search/SearchWindowsSetup.h"
+#include "shell/ShellCaptions.h"
 
 #include <QApplication>
 

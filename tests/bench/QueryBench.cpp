@@ -7,7 +7,7 @@
 //
 // brex-cli and sqlite3 write their rows to /dev/null; both are timed from start to exit.
 #include "data/ElementLists.h"
-#include "search/GradeQueries.h"
+#include "data/GradeQueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,25 +121,25 @@ int main(int argc, char** argv)
     std::printf("build: %.1f s, peak memory %ld MB, file %lld MB\n\n", built.seconds,
                 built.peakKb / 1024, QFileInfo(database).size() / (1024 * 1024));
 
-    const QString all = search::countryCondition(search::searchAllCountryCodes());
-    const QString czeDeu = search::countryCondition({QStringLiteral("CZE"), QStringLiteral("DEU")});
+    const QString all = data::countryCondition(data::searchAllCountryCodes());
+    const QString czeDeu = data::countryCondition({QStringLiteral("CZE"), QStringLiteral("DEU")});
     const std::vector<Query> queries = {
         {"designation X5CrNi*",
          {QStringLiteral("search"), QStringLiteral("designation"), QStringLiteral("X5CrNi*")},
-         search::gradeSearchQuery(QString(), all,
-                                  search::designationCondition(QStringLiteral("X5CrNi*")))},
+         data::gradeSearchQuery(QString(), all,
+                                data::designationCondition(QStringLiteral("X5CrNi*")))},
         {"standard DIN 17440",
          {QStringLiteral("search"), QStringLiteral("standard"), QStringLiteral("--kind"),
           QStringLiteral("DIN"), QStringLiteral("--number"), QStringLiteral("17440")},
-         search::gradeSearchQuery(
+         data::gradeSearchQuery(
              QString(), all,
-             search::standardCondition(QStringLiteral("DIN"), QStringLiteral("17440")))},
+             data::standardCondition(QStringLiteral("DIN"), QStringLiteral("17440")))},
         {"grade table CZE,DEU",
          {QStringLiteral("grades"), QStringLiteral("--countries"), QStringLiteral("CZE,DEU")},
-         search::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), czeDeu)},
+         data::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), czeDeu)},
         {"grade table, all countries",
          {QStringLiteral("grades")},
-         search::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString())},
+         data::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString())},
     };
     std::printf("%-28s %10s %10s %7s %12s %12s\n", "query", "brex-cli", "sqlite3", "ratio",
                 "brex-cli MB", "sqlite3 MB");

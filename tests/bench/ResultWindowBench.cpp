@@ -8,14 +8,14 @@
 //
 // A folder that already holds BREX32_Z.sqlite is used as it is; otherwise the database is
 // built there (or in a temporary folder) first.
-#include "app/MessageBoxSeam.h"
+#include "data/GradeQueries.h"
 #include "data/SystemSchema.h"
 #include "db/ResultSet.h"
 #include "demo/SynthBuilder.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
 #include "results/frmTabZeme.h"
-#include "search/GradeQueries.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,12 +96,12 @@ void runWindow(const char* label, db::Connection& connection, const QString& tem
     paint(*window);
     report("mark all", clock.lap(), *window);
 
-    window->Predej(search::designationCondition(QStringLiteral("X5*")));
+    window->Predej(data::designationCondition(QStringLiteral("X5*")));
     paint(*window);
     report("filter (designation X5*)", clock.lap(), *window);
 
     window->commands().ToggleFind(true);
-    window->Otevri_Vyhl_Rec(search::designationCondition(QStringLiteral("X5CrNi*")));
+    window->Otevri_Vyhl_Rec(data::designationCondition(QStringLiteral("X5CrNi*")));
     paint(*window);
     report("find X5CrNi* in the filter", clock.lap(), *window);
 
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
         runWindow("SQLite", *connection, temp.path());
     }
     const QString allGrades =
-        search::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString());
+        data::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString());
     std::printf("sqlite3 shell, every grade of all countries to /dev/null: %.3f s\n",
                 sqliteShellSeconds(file, allGrades));
     std::printf(

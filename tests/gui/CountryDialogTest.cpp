@@ -6,7 +6,7 @@
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
 #include "controls/TFrame.h"
-#include "search/frmZeme.h"
+#include "widgets/frmZeme.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -176,14 +176,14 @@ TEST(CountryDialog, NonFerrousDatabaseOffersItsOwnCountries)
 TEST(CountryDialog, TickingFlipsTheCaptionColourAndTheEarlierChoiceIsRed)
 {
     struct Case {
-        std::optional<search::EarlierCountryChoice> earlier;
+        std::optional<results::EarlierCountryChoice> earlier;
         QStringList red; // codes shown red before any tick; "*" for all
     };
     const QList<Case> cases = {
         {std::nullopt, {}},
-        {search::EarlierCountryChoice{false, {QStringLiteral("AUT"), QStringLiteral("JPN")}},
+        {results::EarlierCountryChoice{false, {QStringLiteral("AUT"), QStringLiteral("JPN")}},
          {QStringLiteral("AUT"), QStringLiteral("JPN")}},
-        {search::EarlierCountryChoice{true, {}}, {QStringLiteral("*")}},
+        {results::EarlierCountryChoice{true, {}}, {QStringLiteral("*")}},
     };
     for (const Case& c : cases) {
         gui::CountryDialogOptions options;

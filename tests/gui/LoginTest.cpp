@@ -5,10 +5,10 @@
 
 #include "app/FrmTitulek.h"
 #include "app/MessageStyles.h"
-#include "app/ShellCaptions.h"
 #include "app/StoredPasswords.h"
 #include "data/SystemSchema.h"
 #include "db/Catalog.h"
+#include "shell/ShellCaptions.h"
 
 #include <QAction>
 #include <QComboBox>

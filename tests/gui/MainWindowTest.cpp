@@ -6,11 +6,11 @@
 #include "app/DialogLauncher.h"
 #include "app/FrmTitulek.h"
 #include "app/LanguageSwitch.h"
-#include "app/MainMenuLayout.h"
 #include "app/MessageStyles.h"
 #include "app/ShellStartup.h"
 #include "app/SingleInstance.h"
 #include "app/TextTable.h"
+#include "shell/MainMenuLayout.h"
 #include "shell/ResultWindow.h"
 
 #include <QAction>

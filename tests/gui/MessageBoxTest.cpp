@@ -1,11 +1,11 @@
 // The program's message boxes, shown for real: which buttons each style offers, what each
 // answers, where the focus is, and that nothing is cut off in any language.
 
-#include "app/FrmMBox.h"
-#include "app/FrmMsgSoubor.h"
-#include "app/MessageBoxSeam.h"
 #include "app/MessageStyles.h"
 #include "app/TextTable.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/FrmMsgSoubor.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,8 +90,9 @@ TEST_F(MessageBoxTest, EveryStyleShowsItsButtonsAndAnswersWithTheirCodes)
                     box.findChild<QPushButton*>(QLatin1String(c.buttons.at(pressed).first)),
                     Qt::LeftButton);
             });
-            EXPECT_EQ(ShowMessage(QStringLiteral("Zpráva"), c.style, QStringLiteral("Titulek")),
-                      c.results.at(pressed));
+            EXPECT_EQ(
+                ShowMessage(nullptr, QStringLiteral("Zpráva"), c.style, QStringLiteral("Titulek")),
+                c.results.at(pressed));
         }
     }
 }
@@ -124,7 +125,7 @@ TEST_F(MessageBoxTest, EscapeCancelsWhereThereIsACancelButtonOnly)
             QTest::keyClick(&box, Qt::Key_Escape);
             stillOpen = box.isVisible();
         });
-        const int answer = ShowMessage(QStringLiteral("x"), style);
+        const int answer = ShowMessage(nullptr, QStringLiteral("x"), style);
         EXPECT_EQ(stillOpen, !cancels) << style;
         if (cancels) {
             EXPECT_EQ(answer, app::answer::Cancel) << style;

@@ -1,7 +1,6 @@
 // The grade table window on the demonstration data, driven by its keys and dialogs as a user
 // drives it.
 
-#include "app/MessageBoxSeam.h"
 #include "app/TextTable.h"
 #include "core/results/DemoData.h"
 #include "db/Catalog.h"
@@ -14,6 +13,7 @@
 #include "results/frmTabZeme.h"
 #include "results/frmVyhledat.h"
 #include "support/QtPrinting.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>

@@ -1,13 +1,13 @@
 // A grade table of all countries on a synthetic database: the grid shows it, goes to its last
 // row and marks it all while reading only the blocks of rows it paints.
 
-#include "app/MessageBoxSeam.h"
 #include "core/results/DemoData.h"
 #include "db/ResultSet.h"
 #include "demo/SynthBuilder.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
 #include "results/frmTabZeme.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>

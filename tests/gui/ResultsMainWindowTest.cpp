@@ -2,14 +2,14 @@
 // login, driven through the main window's menus, closed with its close command.
 
 #include "ShellFixture.h"
-#include "app/MainWindowState.h"
+#include "app/ResultWindowsSetup.h"
 #include "core/results/DemoData.h"
 #include "db/Catalog.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
-#include "results/ResultWindowsSetup.h"
 #include "results/frmFiltr.h"
 #include "results/frmTabZeme.h"
+#include "shell/MainWindowState.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,10 +3,11 @@
 // A main window for result windows under test: the session's values, a popup menu with the
 // items of the active-window menu, and a record of what the windows asked of it.
 
-#include "app/MainMenuLayout.h"
-#include "app/MainWindowState.h"
 #include "db/Connection.h"
 #include "results/ResultWindowHost.h"
+#include "search/CompositionSearchFlow.h"
+#include "shell/MainMenuLayout.h"
+#include "shell/MainWindowState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,7 @@ public:
         ++closed;
         m_state.frm = 10;
     }
+    void filterByComposition(ResultWindowBase& window) override { ::filterByComposition(window); }
 
     QList<int> shownCountries;
     int progress = 0;

@@ -2,10 +2,10 @@
 
 #include "DialogChecks.h"
 
-#include "app/MessageBoxSeam.h"
 #include "app/TextTable.h"
 #include "search/frmChemSlozEkv.h"
 #include "support/QtPrinting.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
 #include <QHeaderView>

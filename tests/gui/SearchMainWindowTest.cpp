@@ -3,19 +3,19 @@
 
 #include "DialogChecks.h"
 #include "ShellFixture.h"
-#include "app/MainWindowState.h"
+#include "app/MdiBrexHost.h"
+#include "app/ResultWindowsSetup.h"
+#include "app/SearchWindowsSetup.h"
 #include "controls/TCheckBox.h"
 #include "core/results/DemoData.h"
 #include "db/Catalog.h"
 #include "gui/ResultsTestHost.h"
-#include "results/MdiBrexHost.h"
 #include "results/ResultTableModel.h"
-#include "results/ResultWindowsSetup.h"
-#include "search/SearchWindowsSetup.h"
 #include "search/frmChemSlozEkv.h"
 #include "search/frmHledani_podle.h"
 #include "search/frmNalezeneNormy.h"
-#include "search/frmZeme.h"
+#include "shell/MainWindowState.h"
+#include "widgets/frmZeme.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -4,7 +4,6 @@
 
 #include "DialogChecks.h"
 
-#include "app/MessageBoxSeam.h"
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
 #include "core/results/DemoData.h"
@@ -21,8 +20,9 @@
 #include "search/frmChemSlozEkv.h"
 #include "search/frmHledani_podle.h"
 #include "search/frmNalezeneNormy.h"
-#include "search/frmZeme.h"
 #include "support/QtPrinting.h"
+#include "widgets/MessageBoxSeam.h"
+#include "widgets/frmZeme.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

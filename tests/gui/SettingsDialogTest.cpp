@@ -3,12 +3,12 @@
 
 #include "DialogChecks.h"
 
-#include "app/FrmMBox.h"
 #include "app/LanguageSwitch.h"
 #include "app/Settings.h"
 #include "app/StoredPasswords.h"
 #include "app/TextTable.h"
 #include "app/frmNastaveni.h"
+#include "widgets/FrmMBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 
 #include "app/FrmLogin.h"
 #include "app/MdiBrex.h"
-#include "app/MessageBoxSeam.h"
 #include "app/PasswordStore.h"
 #include "app/Settings.h"
 #include "app/ShellEnvironment.h"
 #include "support/TestDatabase.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

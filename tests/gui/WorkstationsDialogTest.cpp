@@ -3,12 +3,12 @@
 
 #include "DialogChecks.h"
 
-#include "app/MessageBoxSeam.h"
 #include "app/Presence.h"
 #include "app/Settings.h"
 #include "app/TextTable.h"
 #include "app/frmPrihlaseni.h"
 #include "support/TestDatabase.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,6 +1,7 @@
 #include "demo/DemoBuilder.h"
 
 #include "data/DataSchema.h"
+#include "data/GradeQueries.h"
 #include "db/Connection.h"
 #include "demo/CodeTableWriter.h"
 #include "demo/CompositionWriter.h"
@@ -9,7 +10,6 @@
 #include "demo/DemoFacts.h"
 #include "demo/DemoNote.h"
 #include "demo/GradeWriter.h"
-#include "search/GradeQueries.h"
 
 #include <QSet>
 
@@ -70,7 +70,7 @@ void checkCodes(const DatabaseFacts& facts, data::DatabaseKind kind)
         materials.insert(m.code);
     for (const CodeText& s : facts.semiProducts)
         semiProducts.insert(s.code);
-    const QStringList& countries = search::databaseCountryCodes(kind);
+    const QStringList& countries = data::databaseCountryCodes(kind);
     for (const GradeFact& g : facts.grades) {
         const QString problem = !countries.contains(g.country)
                                     ? QStringLiteral("country %1").arg(g.country)

@@ -1,7 +1,7 @@
 #include "demo/GradeWriter.h"
 
+#include "data/GradeQueries.h"
 #include "data/SearchForms.h"
-#include "search/GradeQueries.h"
 
 namespace demo
 {
@@ -36,11 +36,11 @@ QString GradeRow::norma() const
 // under the adopted standard too.
 QString GradeRow::normaHl() const
 {
-    QString forms = search::standardSearchForm(standardKind, standardNumber);
+    QString forms = data::standardSearchForm(standardKind, standardNumber);
     const qsizetype space = standardNumber.indexOf(QLatin1Char(' '));
     const QString adoptedKind = standardNumber.left(space);
     if (space > 0 && (adoptedKind == QLatin1String("EN") || adoptedKind == QLatin1String("ISO")))
-        forms += search::standardSearchForm(adoptedKind, standardNumber.mid(space + 1));
+        forms += data::standardSearchForm(adoptedKind, standardNumber.mid(space + 1));
     return forms;
 }
 

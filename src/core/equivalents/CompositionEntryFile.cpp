@@ -86,13 +86,6 @@ bool readEntryFile(const QString& path, CompositionEntry& entry)
     return true;
 }
 
-QString filterDescriptionFileName(const QString& workstation, int window, int slot)
-{
-    return QStringLiteral("chs") +
-           data::historyViewName(data::workingName(QString(), workstation, window), slot) +
-           QStringLiteral(".txt");
-}
-
 QString filterDescriptionText(const CompositionEntry& entry)
 {
     QString text;

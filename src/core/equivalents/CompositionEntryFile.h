@@ -21,8 +21,7 @@ bool readEntryFile(const QString& path, CompositionEntry& entry);
 // The description of a filter by chemical composition, shown by the query information: one
 // line per element with a limit, "C : 0,2 - 0,5", "Mn : >=1,8" or "Cr : <=0,9", CR LF after each;
 // a comma with nothing after it is left out ("16," reads "16").
-// The file is named after the history view the filter makes (chs3x1_2.txt for pracovni3x1_2).
-QString filterDescriptionFileName(const QString& workstation, int window, int slot);
+// The file is named by data::filterDescriptionFileName.
 QString filterDescriptionText(const CompositionEntry& entry);
 bool writeFilterDescription(const QString& path, const CompositionEntry& entry);
 

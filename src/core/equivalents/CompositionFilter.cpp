@@ -1,5 +1,6 @@
 #include "equivalents/CompositionFilter.h"
 
+#include "data/FilterDescriptionFiles.h"
 #include "equivalents/CompositionCondition.h"
 #include "equivalents/CompositionEntryFile.h"
 #include "results/CommandSet.h"
@@ -24,7 +25,8 @@ bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry)
     const QString condition = compositionFilterCondition(composition);
     const int slot = window.history().planFilter(condition).slot;
     const results::WindowContext& context = window.context();
-    const QString name = filterDescriptionFileName(context.workstation, window.CisSoub(), slot);
+    const QString name =
+        data::filterDescriptionFileName(context.workstation, window.CisSoub(), slot);
     const QString path = QDir(context.tempFolder).filePath(name);
     // The query information reads the file while the step is shown, so it is there first; a
     // step that is not made leaves the slot's old description as it was.
@@ -42,18 +44,6 @@ bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry)
     else
         QFile::remove(path);
     return false;
-}
-
-void removeFilterDescriptions(const QString& tempFolder, const QString& workstation, int window)
-{
-    if (tempFolder.isEmpty())
-        return;
-    const QString first = filterDescriptionFileName(workstation, window, 1);
-    const QString pattern =
-        first.left(first.lastIndexOf(QLatin1Char('_')) + 1) + QStringLiteral("*.txt");
-    QDir folder(tempFolder);
-    for (const QString& file : folder.entryList({pattern}, QDir::Files))
-        folder.remove(file);
 }
 
 } // namespace equivalents

@@ -21,7 +21,4 @@ QString compositionFilterCondition(const QString& compositionCondition);
 // or the step could not be made (the window reported it and shows what it showed before).
 bool FilChemSloz(results::CommandSet& window, const CompositionEntry& entry);
 
-// The window closes: the description files of its filters go.
-void removeFilterDescriptions(const QString& tempFolder, const QString& workstation, int window);
-
 } // namespace equivalents

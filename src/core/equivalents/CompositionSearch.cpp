@@ -1,8 +1,8 @@
 #include "equivalents/CompositionSearch.h"
 
+#include "data/GradeQueries.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "search/GradeQueries.h"
 
 namespace equivalents
 {
@@ -14,7 +14,7 @@ QString compositionSearchQuery(const QString& condition, const QStringList& coun
                      condition;
     if (!countryCodes.isEmpty())
         select +=
-            QStringLiteral(" AND (") + search::countryCondition(countryCodes) + QLatin1Char(')');
+            QStringLiteral(" AND (") + data::countryCondition(countryCodes) + QLatin1Char(')');
     return select + QStringLiteral(" ORDER BY zeme,key_int");
 }
 

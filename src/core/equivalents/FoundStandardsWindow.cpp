@@ -4,8 +4,8 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "search/RowHandOverButtons.h"
-#include "search/SearchCountries.h"
+#include "results/RowHandOverButtons.h"
+#include "results/SearchCountries.h"
 
 namespace equivalents
 {
@@ -45,7 +45,7 @@ FoundStandardsWindow::~FoundStandardsWindow()
 
 QString FoundStandardsWindow::countryText() const
 {
-    return search::countryText(m_countries.codes());
+    return results::countryText(m_countries.codes());
 }
 
 int FoundStandardsWindow::search(const CompositionEntry& entry)
@@ -91,7 +91,7 @@ QStringList FoundStandardsWindow::hiddenButtons() const
 
 void FoundStandardsWindow::updateRowButtons()
 {
-    search::updateHandOverButtons(*this, toolbarState(), m_countries.kind(), false);
+    results::updateHandOverButtons(*this, toolbarState(), m_countries.kind(), false);
 }
 
 void FoundStandardsWindow::refreshComposition()

@@ -2,8 +2,8 @@
 
 #include "equivalents/FoundStandards.h"
 #include "results/CommandSet.h"
+#include "results/CompositionDetail.h"
 #include "results/GradeTableCountries.h"
-#include "search/CompositionDetail.h"
 
 namespace equivalents
 {
@@ -40,7 +40,7 @@ public:
     // Shows the table as it is now, also when a correction left it empty.
     void showTable();
 
-    const search::CompositionDetail& composition() const { return m_composition; }
+    const results::CompositionDetail& composition() const { return m_composition; }
 
 signals:
     void compositionChanged();
@@ -57,7 +57,7 @@ private:
 
     results::GradeTableCountries m_countries;
     FoundStandards m_standards;
-    search::CompositionDetail m_composition;
+    results::CompositionDetail m_composition;
 };
 
 } // namespace equivalents

@@ -1,11 +1,11 @@
 #include "results/CommandSet.h"
 
 #include "app/TextTable.h"
+#include "data/FilterDescriptionFiles.h"
 #include "data/MarksFile.h"
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "equivalents/CompositionFilter.h"
 #include "results/ResultStatement.h"
 #include "results/RowLocator.h"
 #include "results/WindowNumbers.h"
@@ -77,7 +77,7 @@ void CommandSet::unload()
     m_baseRows.reset();
     if (m_marks)
         m_marks->remove();
-    equivalents::removeFilterDescriptions(m_context.tempFolder, m_context.workstation, m_window);
+    data::removeFilterDescriptions(m_context.tempFolder, m_context.workstation, m_window);
     if (m_context.connection && !m_base.isEmpty()) {
         try {
             data::clearWindowMarks(connection(), {m_context.workstation, m_window, m_base});

@@ -1,12 +1,12 @@
 #include "results/GradeTable.h"
 
 #include "app/TextTable.h"
+#include "data/GradeQueries.h"
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
-#include "search/GradeQueries.h"
-#include "search/SearchCountries.h"
+#include "results/SearchCountries.h"
 
 #include <QDir>
 
@@ -73,13 +73,13 @@ QString GradeTable::BuildWorkingTable()
     if (m_countries.isAll()) {
         // All countries: a view, so nothing is copied; the grid orders it.
         const QString select =
-            withoutOrder(search::gradeTableQuery(kind, context().jazykData, QString()));
+            withoutOrder(data::gradeTableQuery(kind, context().jazykData, QString()));
         c.execute(dialect.dropObjectCascade(true, viewName()));
         c.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(viewName(), select));
         return statementOfTable(viewName());
     }
-    const QString select = search::gradeTableQuery(kind, context().jazykData,
-                                                   search::countryCondition(m_countries.codes()));
+    const QString select = data::gradeTableQuery(kind, context().jazykData,
+                                                 data::countryCondition(m_countries.codes()));
     c.execute(dialect.dropObjectCascade(false, tableName()));
     c.execute(dialect.createTableAs(tableName(), select));
     return statementOfTable(tableName());
@@ -99,7 +99,7 @@ QString GradeTable::caption() const
 
 QString GradeTable::countryText() const
 {
-    return search::countryText(m_countries.codes());
+    return results::countryText(m_countries.codes());
 }
 
 QStringList GradeTable::hiddenButtons() const

@@ -1,8 +1,8 @@
 #include "results/GradeTableCountries.h"
 
 #include "app/CountryMenu.h"
-#include "search/CountryChoice.h"
-#include "search/GradeQueries.h"
+#include "data/GradeQueries.h"
+#include "results/CountryChoice.h"
 
 #include <QRegularExpression>
 
@@ -44,9 +44,9 @@ std::optional<GradeTableCountries> GradeTableCountries::fromChoice(data::Databas
                                                                    const QString& pom)
 {
     const QString answer = pom.trimmed();
-    if (answer == search::CountryChoiceCancelled)
+    if (answer == results::CountryChoiceCancelled)
         return std::nullopt;
-    if (answer == search::CountryChoiceAll)
+    if (answer == results::CountryChoiceAll)
         return all(kind);
     const QStringList codes = menuCodes(kind);
     static const QRegularExpression quoted(QStringLiteral("'([^']{3})'"));
@@ -76,7 +76,7 @@ QStringList GradeTableCountries::codes() const
 
 QStringList GradeTableCountries::codesInRowOrder() const
 {
-    QStringList ordered = isAll() ? search::databaseCountryCodes(m_kind) : codes();
+    QStringList ordered = isAll() ? data::databaseCountryCodes(m_kind) : codes();
     std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

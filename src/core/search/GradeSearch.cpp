@@ -1,12 +1,12 @@
 #include "search/GradeSearch.h"
 
 #include "app/TextTable.h"
+#include "data/GradeQueries.h"
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
-#include "search/GradeQueries.h"
-#include "search/SearchCountries.h"
+#include "results/SearchCountries.h"
 
 namespace search
 {
@@ -27,8 +27,8 @@ QString GradeSearch::baseStatement() const
 QString GradeSearch::criterion(const SearchCriteria& criteria, const QString& countryListText) const
 {
     if (m_mode == SearchMode::Designation)
-        return designationCondition(criteria.designation, countryListText);
-    return standardCondition(criteria.standardKind, criteria.standardNumber, countryListText);
+        return data::designationCondition(criteria.designation, countryListText);
+    return data::standardCondition(criteria.standardKind, criteria.standardNumber, countryListText);
 }
 
 int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries,
@@ -42,8 +42,9 @@ int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCo
     const db::Dialect& dialect = m_connection.dialect();
     m_connection.execute(dialect.createTableAs(
         m_workingTable,
-        gradeSearchQuery(m_jazykData, countryCondition(searchedCountryCodes(chosenCountries)),
-                         condition)));
+        data::gradeSearchQuery(
+            m_jazykData, data::countryCondition(results::searchedCountryCodes(chosenCountries)),
+            condition)));
     const int found =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_workingTable).toInt();
     if (found == 0) {

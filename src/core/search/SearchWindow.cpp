@@ -4,8 +4,8 @@
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "search/RowHandOverButtons.h"
-#include "search/SearchCountries.h"
+#include "results/RowHandOverButtons.h"
+#include "results/SearchCountries.h"
 
 namespace search
 {
@@ -50,13 +50,14 @@ SearchWindow::~SearchWindow()
 
 QString SearchWindow::countryText() const
 {
-    return search::countryText(m_countries.codes());
+    return results::countryText(m_countries.codes());
 }
 
 QStringList SearchWindow::standardKinds()
 {
     try {
-        return search::standardKinds(connection(), searchedCountryCodes(m_countries.codes()));
+        return results::standardKinds(connection(),
+                                      results::searchedCountryCodes(m_countries.codes()));
     } catch (const std::exception& error) {
         reportFailure(error);
         return {QString()};
@@ -130,7 +131,7 @@ QStringList SearchWindow::hiddenButtons() const
 
 void SearchWindow::updateRowButtons()
 {
-    updateHandOverButtons(*this, toolbarState(), m_countries.kind(), true);
+    results::updateHandOverButtons(*this, toolbarState(), m_countries.kind(), true);
 }
 
 void SearchWindow::refreshComposition()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "results/CommandSet.h"
+#include "results/CompositionDetail.h"
 #include "results/GradeTableCountries.h"
-#include "search/CompositionDetail.h"
 #include "search/GradeSearch.h"
 
 namespace search
@@ -44,7 +44,7 @@ public:
     const GradeSearch& gradeSearch() const { return m_search; }
 
     // The composition of the current grade, kept up to date while the pane is shown.
-    const CompositionDetail& composition() const { return m_composition; }
+    const results::CompositionDetail& composition() const { return m_composition; }
 
 signals:
     void captionChanged(const QString& caption);
@@ -65,7 +65,7 @@ private:
 
     results::GradeTableCountries m_countries;
     GradeSearch m_search;
-    CompositionDetail m_composition;
+    results::CompositionDetail m_composition;
     QString m_caption;
 };
 

@@ -1,13 +1,13 @@
 #include "app/AboutDialog.h"
 
 #include "app/AboutInfo.h"
-#include "app/Background.h"
-#include "app/FormPosition.h"
 #include "app/Settings.h"
 #include "app/SettingsDialogValues.h"
 #include "app/TextTable.h"
 #include "controls/DialogPosition.h"
 #include "controls/Twips.h"
+#include "widgets/Background.h"
+#include "widgets/FormPosition.h"
 
 #include <QEvent>
 #include <QGridLayout>

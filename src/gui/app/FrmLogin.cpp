@@ -1,11 +1,11 @@
 #include "FrmLogin.h"
 
-#include "Background.h"
-#include "CaptionWidth.h"
-#include "app/ShellCaptions.h"
 #include "app/TextTable.h"
 #include "app/WindowPosition.h"
 #include "controls/FocusHighlight.h"
+#include "shell/ShellCaptions.h"
+#include "widgets/Background.h"
+#include "widgets/CaptionWidth.h"
 
 #include <QEvent>
 #include <QGridLayout>

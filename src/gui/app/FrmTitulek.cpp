@@ -1,9 +1,9 @@
 #include "FrmTitulek.h"
 
-#include "ShellIcons.h"
-#include "app/ShellCaptions.h"
 #include "app/TextTable.h"
 #include "app/WindowPosition.h"
+#include "shell/ShellCaptions.h"
+#include "widgets/ShellIcons.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellTimerRules.h"
+#include "shell/ShellTimerRules.h"
 
 #include <QDate>
 #include <QFrame>

@@ -1,13 +1,13 @@
 #include "LoginController.h"
 
 #include "FrmLogin.h"
-#include "FrmMBox.h"
 #include "MdiBrex.h"
-#include "StandardBoxes.h"
-#include "app/LoginReactions.h"
 #include "app/Settings.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
+#include "shell/LoginReactions.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/StandardBoxes.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -18,7 +18,8 @@ namespace
 // The server text of the embedded store in the data folder: what a first login offers.
 const QString EmbeddedStore = QStringLiteral("(local)");
 
-void showMessages(const app::LoginReaction& reaction, const QString& detail)
+void showMessages(QWidget* from, const QString& databaze, const app::LoginReaction& reaction,
+                  const QString& detail)
 {
     using Box = app::ShellMessage::Box;
     for (const app::ShellMessage& message : reaction.messages) {
@@ -27,14 +28,14 @@ void showMessages(const app::LoginReaction& reaction, const QString& detail)
             message.caption == app::NoCaption ? QString() : app::txt(message.caption);
         switch (message.box) {
         case Box::Styled:
-            ShowMessage(text, message.style, caption);
+            ShowMessage(from, text, message.style, caption, databaze);
             break;
         case Box::Warning:
-            ShowWarningBox(text, caption);
+            ShowWarningBox(from, text, caption);
             break;
         case Box::Plain:
             if (!text.isEmpty())
-                ShowPlainBox(text, caption);
+                ShowPlainBox(from, text, caption);
             break;
         }
     }
@@ -139,7 +140,7 @@ void LoginController::connectDatabase(const QString& database)
 void LoginController::react(const app::LoginProblem& problem)
 {
     const app::LoginReaction reaction = app::reactionTo(problem);
-    showMessages(reaction, problem.detail);
+    showMessages(&m_main, m_main.Databaze(), reaction, problem.detail);
     switch (reaction.next) {
     case app::LoginReaction::Next::FocusUser:
         backToDialog(true);
@@ -159,7 +160,7 @@ void LoginController::react(const app::LoginProblem& problem)
 
 void LoginController::offerDemoDatabases(const db::ConnectionParams& server)
 {
-    if (m_env.createDemoDatabases && AskYesNo(app::txt(669))) {
+    if (m_env.createDemoDatabases && AskYesNo(&m_main, app::txt(669))) {
         m_main.SetBusyCursor(true);
         m_main.ShowProgress(true);
         const auto create = m_env.createDemoDatabases;
@@ -172,14 +173,14 @@ void LoginController::offerDemoDatabases(const db::ConnectionParams& server)
             Pripoj();
             return;
         }
-        ShowMessage(app::txt(649), 3);
+        ShowMessage(&m_main, app::txt(649), 3);
         if (!made.output.isEmpty())
-            ShowPlainBox(made.output);
+            ShowPlainBox(&m_main, made.output);
         backToDialog(false);
         return;
     }
     // Without data here the only way on is another server.
-    if (AskYesNo(app::txt(672))) {
+    if (AskYesNo(&m_main, app::txt(672))) {
         backToDialog(false);
         return;
     }

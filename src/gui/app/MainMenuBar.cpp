@@ -1,6 +1,6 @@
 #include "MainMenuBar.h"
 
-#include "app/MainMenuLayout.h"
+#include "shell/MainMenuLayout.h"
 
 #include <QAction>
 #include <QKeySequence>

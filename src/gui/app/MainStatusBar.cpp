@@ -1,8 +1,8 @@
 #include "MainStatusBar.h"
 
-#include "ShellIcons.h"
-#include "app/LanguageChoice.h"
 #include "app/TextTable.h"
+#include "shell/LanguageChoice.h"
+#include "widgets/ShellIcons.h"
 
 #include <QComboBox>
 #include <QDateTime>

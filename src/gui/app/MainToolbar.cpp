@@ -1,6 +1,6 @@
 #include "MainToolbar.h"
 
-#include "ShellIcons.h"
+#include "widgets/ShellIcons.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,27 +1,27 @@
 #include "MdiBrex.h"
 
 #include "DialogLauncher.h"
-#include "FormPosition.h"
 #include "FrmLogin.h"
-#include "FrmMBox.h"
 #include "FrmTitulek.h"
 #include "LanguageSwitch.h"
 #include "LoginController.h"
 #include "MainMenuBar.h"
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
-#include "ShellIcons.h"
-#include "app/CountryListChoice.h"
 #include "app/CountryMenu.h"
-#include "app/HelpGuide.h"
-#include "app/LanguageChoice.h"
-#include "app/MainMenuLayout.h"
 #include "app/Settings.h"
-#include "app/ShellCaptions.h"
-#include "app/ShellGeometry.h"
-#include "app/ShellTimerRules.h"
 #include "app/SystemServices.h"
+#include "shell/CountryListChoice.h"
+#include "shell/HelpGuide.h"
+#include "shell/LanguageChoice.h"
+#include "shell/MainMenuLayout.h"
 #include "shell/ResultWindow.h"
+#include "shell/ShellCaptions.h"
+#include "shell/ShellGeometry.h"
+#include "shell/ShellTimerRules.h"
+#include "widgets/FormPosition.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/ShellIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -731,7 +731,7 @@ void MdiBrex::Konec()
 {
     app::WriteTrace(QStringLiteral("Ukonceni aplikace"));
     app::WriteTrace(QString(50, QLatin1Char('#')));
-    if (ShowMessage(app::txt(509), 8, windowTitle()) != 1)
+    if (ShowMessage(this, app::txt(509), 8, windowTitle()) != 1)
         return;
     if (m_state.fDotazy) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -2,9 +2,9 @@
 
 #include "ShellEnvironment.h"
 #include "app/LoginSettings.h"
-#include "app/MainWindowState.h"
 #include "app/Session.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/MainWindowState.h"
 #include "shell/OpenedWindow.h"
 
 #include <QHash>

@@ -1,12 +1,12 @@
 #include "ShellStartup.h"
 
-#include "FrmMBox.h"
 #include "MdiBrex.h"
-#include "app/LanguageChoice.h"
 #include "app/Settings.h"
-#include "app/ShellGeometry.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
+#include "shell/LanguageChoice.h"
+#include "shell/ShellGeometry.h"
+#include "widgets/FrmMBox.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,14 +30,14 @@ bool ShellStartup::start()
 
     m_instance = std::make_unique<app::SingleInstance>(m_env.dataFolder);
     if (!m_instance->tryAcquire()) {
-        ShowMessage(app::txt(421), 0, QString());
+        ShowMessage(nullptr, app::txt(421), 0, QString());
         m_instance.reset();
         return false;
     }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen && app::screenTooSmall(screen->size().height(), screen->logicalDotsPerInch())) {
-        ShowMessage(app::txt(503), 5);
+        ShowMessage(nullptr, app::txt(503), 5);
         return false;
     }
 

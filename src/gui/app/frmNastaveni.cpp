@@ -1,15 +1,15 @@
 #include "app/frmNastaveni.h"
 
-#include "app/Background.h"
-#include "app/FormPosition.h"
-#include "app/LanguageChoice.h"
 #include "app/LanguageSwitch.h"
 #include "app/Settings.h"
-#include "app/ShellIcons.h"
 #include "app/TextTable.h"
 #include "controls/DialogPosition.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
+#include "shell/LanguageChoice.h"
+#include "widgets/Background.h"
+#include "widgets/FormPosition.h"
+#include "widgets/ShellIcons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

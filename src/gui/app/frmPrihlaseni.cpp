@@ -1,15 +1,15 @@
 #include "app/frmPrihlaseni.h"
 
-#include "app/Background.h"
-#include "app/FormPosition.h"
-#include "app/FrmMBox.h"
 #include "app/Settings.h"
 #include "app/SettingsDialogValues.h"
-#include "app/StandardBoxes.h"
 #include "app/TextTable.h"
 #include "controls/DialogPosition.h"
 #include "controls/Twips.h"
 #include "db/DbError.h"
+#include "widgets/Background.h"
+#include "widgets/FormPosition.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/StandardBoxes.h"
 
 #include <QAction>
 #include <QEvent>
@@ -132,8 +132,8 @@ void frmPrihlaseni::SpustitSQL_Prihlaseni()
     try {
         m_workstations.refresh();
     } catch (const db::DbError& error) {
-        ShowMessage(app::txt(649), 3);
-        ShowPlainBox(error.serverMessage());
+        ShowMessage(this, app::txt(649), 3);
+        ShowPlainBox(this, error.serverMessage());
     }
     fillGrid();
 }

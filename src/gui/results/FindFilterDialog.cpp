@@ -4,8 +4,8 @@
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
-#include "search/GradeQueries.h"
-#include "search/SearchCountries.h"
+#include "data/GradeQueries.h"
+#include "results/SearchCountries.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,10 +99,10 @@ void FindFilterDialog::fillKinds(bool kindsOfAllCountries)
 {
     QStringList codes = m_window.countryCodes();
     if (codes.isEmpty() && !kindsOfAllCountries)
-        codes = search::searchAllCountryCodes();
+        codes = data::searchAllCountryCodes();
     QStringList kinds{QString()};
     try {
-        kinds = search::standardKinds(m_window.host().connection(), codes);
+        kinds = results::standardKinds(m_window.host().connection(), codes);
     } catch (const std::exception&) {
         // Without the list the kind is typed.
     }

@@ -4,14 +4,14 @@
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
 #include "WindowCommandKeys.h"
-#include "app/FormPosition.h"
-#include "app/FrmMBox.h"
-#include "app/MainWindowState.h"
-#include "app/StandardBoxes.h"
 #include "app/TextTable.h"
 #include "frmDotazy.h"
 #include "frmFiltr.h"
 #include "frmVyhledat.h"
+#include "shell/MainWindowState.h"
+#include "widgets/FormPosition.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/StandardBoxes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,7 +121,7 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
             Dotazy();
     });
     connect(core, &results::CommandSet::notice, this,
-            [](int text) { ShowMessage(app::txt(text)); });
+            [this](int text) { ShowMessage(this, app::txt(text)); });
     connect(core, &results::CommandSet::databaseFailed, this, &ResultWindowBase::showFailure);
     connect(core, &results::CommandSet::progress, this,
             [this](int step) { m_host.setProgress(step); });
@@ -129,8 +129,8 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
 
 void ResultWindowBase::showFailure(const QString& description)
 {
-    ShowMessage(app::txt(649), 3);
-    ShowPlainBox(description);
+    ShowMessage(this, app::txt(649), 3);
+    ShowPlainBox(this, description);
 }
 
 int ResultWindowBase::kind() const

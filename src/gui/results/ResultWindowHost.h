@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+class ResultWindowBase;
 
 namespace app
 {
@@ -59,4 +60,8 @@ public:
     virtual void windowOpened() = 0;
     // A result window has closed (`ClearCommandChecks`, kind code 10, menus offered again).
     virtual void windowClosed() = 0;
+
+    // `FilChemSloz`: the composition entry whose confirmation filters the window. The entry
+    // dialog belongs to the searches, which stand above the result windows.
+    virtual void filterByComposition(ResultWindowBase& window) = 0;
 };

@@ -2,10 +2,10 @@
 
 #include "ResultToolbar.h"
 #include "ResultWindowBase.h"
-#include "app/MainMenuLayout.h"
-#include "app/MainWindowState.h"
-#include "app/ResultCommands.h"
 #include "shell/CommandDispatcher.h"
+#include "shell/MainMenuLayout.h"
+#include "shell/MainWindowState.h"
+#include "shell/ResultCommands.h"
 
 #include <QAction>
 #include <QKeySequence>

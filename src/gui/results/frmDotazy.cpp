@@ -2,10 +2,10 @@
 
 #include "ResultWindowBase.h"
 #include "StyledTextWriter.h"
-#include "app/FormPosition.h"
 #include "app/TextTable.h"
 #include "controls/DialogPosition.h"
 #include "controls/Twips.h"
+#include "widgets/FormPosition.h"
 
 #include <QCloseEvent>
 #include <QTableView>

@@ -4,13 +4,12 @@
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
 #include "StyledTextWriter.h"
-#include "app/MainWindowState.h"
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
 #include "db/ResultSet.h"
-#include "search/CompositionSearchFlow.h"
-#include "search/frmZeme.h"
+#include "shell/MainWindowState.h"
+#include "widgets/frmZeme.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,7 +137,7 @@ bool frmTabZeme::offers(const QString& procedure) const
 
 void frmTabZeme::FilChemSloz()
 {
-    filterByComposition(*this);
+    host().filterByComposition(*this);
 }
 
 results::MenuSyncContext frmTabZeme::menuSyncContext() const

@@ -1,8 +1,8 @@
 #include "frmVyhledat.h"
 
 #include "ResultWindowBase.h"
-#include "app/FrmMBox.h"
 #include "app/TextTable.h"
+#include "widgets/FrmMBox.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ void frmVyhledat::acceptCondition(const QString& condition)
         break;
     case results::FindResult::NothingFound:
         window().host().setProgress(0);
-        ShowMessage(app::txt(501));
+        ShowMessage(this, app::txt(501));
         QDialog::reject();
         break;
     case results::FindResult::Failed:

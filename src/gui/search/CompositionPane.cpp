@@ -1,7 +1,7 @@
 #include "CompositionPane.h"
 
 #include "app/TextTable.h"
-#include "search/CompositionDetail.h"
+#include "results/CompositionDetail.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +12,7 @@
 namespace
 {
 
-using Side = search::CompositionDetail::Side;
+using Side = results::CompositionDetail::Side;
 
 // Values are written after three blanks, as the panel has always shown them.
 const QString ValueIndent = QStringLiteral("   ");
@@ -73,7 +73,7 @@ void CompositionPane::retranslate()
     m_label->setText(app::txt(248));
 }
 
-void CompositionPane::render(const search::CompositionDetail& detail)
+void CompositionPane::render(const results::CompositionDetail& detail)
 {
     m_panel->setRowCount(detail.rowCount());
     for (int row = 0; row < detail.rowCount(); ++row) {

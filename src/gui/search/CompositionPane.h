@@ -6,7 +6,7 @@ class QLabel;
 class QTableWidget;
 class QTextEdit;
 
-namespace search
+namespace results
 {
 class CompositionDetail;
 }
@@ -23,7 +23,7 @@ public:
     CompositionPane(const QString& noteLabelName, Qt::Alignment valueAlignment,
                     QWidget* parent = nullptr);
 
-    void render(const search::CompositionDetail& detail);
+    void render(const results::CompositionDetail& detail);
     void retranslate();
 
     QTableWidget* panel() const { return m_panel; }

@@ -1,13 +1,13 @@
 #include "CompositionSearchFlow.h"
 
-#include "app/FormPosition.h"
-#include "app/MainWindowState.h"
 #include "app/TextTable.h"
 #include "equivalents/CompositionFilter.h"
 #include "results/ResultWindowBase.h"
 #include "search/frmChemSlozEkv.h"
 #include "search/frmNalezeneNormy.h"
-#include "search/frmZeme.h"
+#include "shell/MainWindowState.h"
+#include "widgets/FormPosition.h"
+#include "widgets/frmZeme.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

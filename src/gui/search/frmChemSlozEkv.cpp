@@ -2,13 +2,13 @@
 
 #include "CompositionEntryModel.h"
 #include "CompositionLimitDelegate.h"
-#include "app/Background.h"
-#include "app/FormPosition.h"
-#include "app/FrmMBox.h"
 #include "app/TextTable.h"
 #include "controls/DialogPosition.h"
 #include "controls/Twips.h"
 #include "equivalents/CompositionTyping.h"
+#include "widgets/Background.h"
+#include "widgets/FormPosition.h"
+#include "widgets/FrmMBox.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -165,7 +165,7 @@ void frmChemSlozEkv::accept()
         return;
     }
     if (done.textNumber != 0)
-        ShowMessage(app::txt(done.textNumber));
+        ShowMessage(this, app::txt(done.textNumber));
     editCell(0, 1);
 }
 
@@ -189,7 +189,7 @@ void frmChemSlozEkv::editCell(int row, int column)
 
 void frmChemSlozEkv::refuseRow(int row)
 {
-    ShowMessage(app::txt(422));
+    ShowMessage(this, app::txt(422));
     editCell(row, 1);
 }
 

@@ -2,14 +2,14 @@
 
 #include "CompositionPane.h"
 #include "CompositionSearchFlow.h"
-#include "app/FrmMBox.h"
-#include "app/MainWindowState.h"
 #include "app/TextTable.h"
 #include "controls/Twips.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
-#include "search/frmZeme.h"
+#include "shell/MainWindowState.h"
+#include "widgets/FrmMBox.h"
+#include "widgets/frmZeme.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -281,7 +281,7 @@ void frmHledani_podle::search()
     const int found = searchWindow().search(criteria, host().countryListText());
     QGuiApplication::restoreOverrideCursor();
     if (found == 0) {
-        ShowMessage(app::txt(searchWindow().notFoundText()));
+        ShowMessage(this, app::txt(searchWindow().notFoundText()));
         firstField()->setFocus();
         return;
     }

@@ -2,13 +2,13 @@
 
 #include "CompositionPane.h"
 #include "CompositionSearchFlow.h"
-#include "app/MainWindowState.h"
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
+#include "shell/MainWindowState.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

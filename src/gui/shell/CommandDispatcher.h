@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ResultCommands.h"
+#include "shell/ResultCommands.h"
 
 #include <QHash>
 #include <QString>

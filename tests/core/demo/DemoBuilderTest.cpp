@@ -1,9 +1,9 @@
 #include "demo/DemoBuilder.h"
+#include "data/GradeQueries.h"
 #include "data/SearchForms.h"
 #include "db/Catalog.h"
 #include "demo/DatabaseCreator.h"
 #include "demo/DemoNote.h"
-#include "search/GradeQueries.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -117,13 +117,13 @@ TEST_P(DemoBuilderTest, GradesCarryTheirSearchFormsCompositionsAndSimilarity)
                         standard.endsWith(QLatin1Char('|')))
                 << qPrintable(standard);
         }
-        for (const QString& country : search::databaseCountryCodes(d.kind))
+        for (const QString& country : data::databaseCountryCodes(d.kind))
             EXPECT_EQ(
                 count(*c, QStringLiteral("SELECT pocet FROM pocet WHERE zeme = ?"), {country}),
                 count(*c, QStringLiteral("SELECT COUNT(*) FROM vse WHERE zeme = ?"), {country}))
                 << qPrintable(country);
         EXPECT_EQ(count(*c, QStringLiteral("SELECT COUNT(*) FROM pocet")),
-                  search::databaseCountryCodes(d.kind).size());
+                  data::databaseCountryCodes(d.kind).size());
     }
 
     auto z = server->connect(QStringLiteral("BREX32_Z"));

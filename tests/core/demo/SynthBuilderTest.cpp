@@ -1,7 +1,7 @@
 #include "demo/SynthBuilder.h"
+#include "data/GradeQueries.h"
 #include "demo/DemoBuilder.h"
 #include "demo/DemoNote.h"
-#include "search/GradeQueries.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -94,9 +94,9 @@ TEST_P(SynthBuilderTest, MakesTheAskedNumberOfRealisticGrades)
               summary.gradesWithProperties);
     EXPECT_EQ(demo::readDemoNote(*z, QString()), demo::syntheticNote()[0]);
     // The searches find what they look for.
-    EXPECT_GT(z->rows(search::gradeSearchQuery(
-                          QString(), search::countryCondition(search::searchAllCountryCodes()),
-                          search::designationCondition(QStringLiteral("X5CrNi*"))))
+    EXPECT_GT(z->rows(data::gradeSearchQuery(QString(),
+                                             data::countryCondition(data::searchAllCountryCodes()),
+                                             data::designationCondition(QStringLiteral("X5CrNi*"))))
                   .size(),
               0u);
 }

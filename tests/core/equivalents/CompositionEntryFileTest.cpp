@@ -1,4 +1,5 @@
 #include "equivalents/CompositionEntryFile.h"
+#include "data/FilterDescriptionFiles.h"
 #include "equivalents/CompositionEntry.h"
 
 #include "data/ElementLists.h"
@@ -85,7 +86,7 @@ TEST(CompositionFilterDescription, OneLinePerElementWithALimit)
     entry.setLimit(entry.rowOf(QStringLiteral("Ni")), LimitColumn::Maximum, QStringLiteral(","));
     EXPECT_EQ(equivalents::filterDescriptionText(entry),
               QStringLiteral("C : 0,2 - 0,5\r\nMn : >=1,8\r\nCr : <=0,9\r\nNi : >=10\r\n"));
-    EXPECT_EQ(equivalents::filterDescriptionFileName(QStringLiteral("3"), 12, 2),
+    EXPECT_EQ(data::filterDescriptionFileName(QStringLiteral("3"), 12, 2),
               QStringLiteral("chs3x12_2.txt"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chs3x12_2.txt"));

@@ -1,5 +1,6 @@
 #include "core/equivalents/GradeDatabaseFixture.h"
 
+#include "data/FilterDescriptionFiles.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "equivalents/CompositionCondition.h"
@@ -220,7 +221,7 @@ TEST_P(CompositionSearchTest, FilterOfAWindowByCompositionIsAStepOfItsHistory)
     EXPECT_FALSE(equivalents::FilChemSloz(window, entry({})));
     EXPECT_EQ(window.history().LastView(), 2);
 
-    equivalents::removeFilterDescriptions(temp.path(), QStringLiteral("3"), window.CisSoub());
+    data::removeFilterDescriptions(temp.path(), QStringLiteral("3"), window.CisSoub());
     EXPECT_FALSE(QFile::exists(QDir(temp.path()).filePath(name)));
     window.unload();
     connection->execute(QStringLiteral("DROP TABLE ") + table);

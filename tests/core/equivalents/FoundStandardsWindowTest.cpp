@@ -17,7 +17,7 @@ using equivalents::CompositionEntry;
 using equivalents::FoundStandardsWindow;
 using equivalents::LimitColumn;
 using gradefixture::grade;
-using Side = search::CompositionDetail::Side;
+using Side = results::CompositionDetail::Side;
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "results/CommandSet.h"
+#include "data/GradeQueries.h"
 #include "data/SystemSchema.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
-#include "search/GradeQueries.h"
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
 
@@ -38,12 +38,12 @@ protected:
             const QString designation =
                 key == 7 ? QStringLiteral("D'ARC 7") : QStringLiteral("X %1").arg(key);
             const QString searchForm = QString(designation).remove(QLatin1Char(' '));
-            connection->execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(base),
-                                {QString::fromLatin1(countries[key % 3]),
-                                 search::standardSearchForm(QStringLiteral("DIN"),
-                                                            key % 2 ? QStringLiteral("17440")
-                                                                    : QStringLiteral("1651")),
-                                 designation, searchForm, key});
+            connection->execute(
+                QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(base),
+                {QString::fromLatin1(countries[key % 3]),
+                 data::standardSearchForm(QStringLiteral("DIN"), key % 2 ? QStringLiteral("17440")
+                                                                         : QStringLiteral("1651")),
+                 designation, searchForm, key});
         }
         QObject::connect(window.get(), &CommandSet::notice, [this](int text) { notices << text; });
         QObject::connect(window.get(), &CommandSet::databaseFailed,
@@ -158,7 +158,7 @@ TEST_P(CommandSetTest, FilterOnTheFullLastSlotKeepsAValidTableAndHistory)
     for (int key = 1; key <= 10; ++key)
         filterOut(key);
     ASSERT_EQ(window->history().CurrentView(), 10);
-    const QString findLike = search::designationCondition(QStringLiteral("X2*"));
+    const QString findLike = data::designationCondition(QStringLiteral("X2*"));
 
     ASSERT_TRUE(window->Predej(findLike));
     // The tenth slot shows the old tenth slot filtered again: keys 11 … 30 starting with X2.
@@ -198,14 +198,14 @@ TEST_P(CommandSetTest, FilterThatFindsNothingChangesNothing)
 
 TEST_P(CommandSetTest, ConditionsWithAnApostropheAreSearchedAndShownBack)
 {
-    const QString condition = search::designationCondition(QStringLiteral("D'ARC*"));
+    const QString condition = data::designationCondition(QStringLiteral("D'ARC*"));
     ASSERT_TRUE(window->Predej(condition));
     EXPECT_EQ(shownKeys(), QList<int>{7});
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 
     window->ZaklTab();
     ASSERT_TRUE(
-        window->Predej(search::standardCondition(QStringLiteral("DIN"), QStringLiteral("1651"))));
+        window->Predej(data::standardCondition(QStringLiteral("DIN"), QStringLiteral("1651"))));
     EXPECT_EQ(window->rowCount(), 15);
     const data::QueryInfo info = window->history().ViewInfo(1);
     EXPECT_EQ(info.kind, QStringLiteral("'DIN'"));
@@ -352,7 +352,7 @@ TEST_P(CommandSetTest, FindNextFollowsTheSortAndWrapsAround)
     window->ToggleFind(true);
     EXPECT_TRUE(window->findMode());
     const QString condition =
-        search::standardCondition(QStringLiteral("DIN"), QStringLiteral("17440"));
+        data::standardCondition(QStringLiteral("DIN"), QStringLiteral("17440"));
     ASSERT_EQ(window->Otevri_Vyhl_Rec(condition), results::FindResult::Found);
     EXPECT_EQ(window->found().count(), 15);
     EXPECT_TRUE(window->toolbar().visible(QStringLiteral("tlbVD")));

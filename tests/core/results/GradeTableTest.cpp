@@ -1,8 +1,8 @@
 #include "results/GradeTable.h"
 #include "core/results/DemoData.h"
+#include "data/GradeQueries.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
-#include "search/GradeQueries.h"
 #include "support/QtPrinting.h"
 
 #include <QFile>
@@ -174,7 +174,7 @@ TEST_P(GradeTableTest, ClosingRemovesEverythingOfTheWindowOnly)
     auto other = open(*ferrous, GradeTableCountries::ofItems(Ferrous, {10}));
     auto window = open(*ferrous, GradeTableCountries::all(Ferrous));
     const int number = window->CisSoub();
-    ASSERT_TRUE(window->Predej(search::designationCondition(QStringLiteral("X*"))));
+    ASSERT_TRUE(window->Predej(data::designationCondition(QStringLiteral("X*"))));
     window->OznacVse(true);
     window->ToggleShowMarked(true);
     other->OznacVse(true);

@@ -2,8 +2,8 @@
 
 #include "app/TextTable.h"
 #include "db/Catalog.h"
+#include "results/SearchCountries.h"
 #include "search/GradeSearch.h"
-#include "search/SearchCountries.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -216,11 +216,11 @@ TEST_P(GradeSearchTest, StandardKindsOfTheChosenCountries)
     connection->execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'ČSN'), "
                                        "('DEU', 'DIN'), ('DEU', 'DIN EN'), ('EHS', 'EN'), "
                                        "('IND', NULL), ('IND', 'IS'), ('AUT', ' DIN ')"));
-    EXPECT_EQ(search::standardKinds(*connection, {QStringLiteral("DEU"), QStringLiteral("AUT")}),
+    EXPECT_EQ(results::standardKinds(*connection, {QStringLiteral("DEU"), QStringLiteral("AUT")}),
               (QStringList{QString(), QStringLiteral("DIN"), QStringLiteral("DIN EN")}));
-    EXPECT_EQ(search::standardKinds(*connection, {QStringLiteral("IND")}),
+    EXPECT_EQ(results::standardKinds(*connection, {QStringLiteral("IND")}),
               (QStringList{QString(), QStringLiteral("IS")}));
-    EXPECT_EQ(search::standardKinds(*connection, {}).size(), 6);
+    EXPECT_EQ(results::standardKinds(*connection, {}).size(), 6);
 }
 
 TEST_P(GradeSearchTest, CaptionsNameWhatWasSearched)
@@ -237,9 +237,9 @@ TEST_P(GradeSearchTest, CaptionsNameWhatWasSearched)
     app::setCurrentLanguage(app::lang::English);
     EXPECT_EQ(standardSearch().resultCaption({QString(), QStringLiteral("DIN"), QString()}),
               QStringLiteral("Search by standard (Type = DIN)"));
-    EXPECT_EQ(search::countryText({}), QStringLiteral("Country : <All countries> OR"));
+    EXPECT_EQ(results::countryText({}), QStringLiteral("Country : <All countries> OR"));
     app::setCurrentLanguage(app::lang::Czech);
-    EXPECT_EQ(search::countryText({QStringLiteral("AUT"), QStringLiteral("CZE")}),
+    EXPECT_EQ(results::countryText({QStringLiteral("AUT"), QStringLiteral("CZE")}),
               QStringLiteral("Zem : 'AUT' OR 'CZE' OR "));
 }
 
@@ -247,9 +247,9 @@ BREX_INSTANTIATE_BOTH_BACKENDS(GradeSearchTest);
 
 TEST(SearchCountries, AllCountriesAreTheFixedSearchListWithoutDan)
 {
-    EXPECT_EQ(search::searchedCountryCodes({}).size(), 29);
-    EXPECT_FALSE(search::searchedCountryCodes({}).contains(QStringLiteral("DAN")));
-    EXPECT_EQ(search::searchedCountryCodes({QStringLiteral("DAN")}),
+    EXPECT_EQ(results::searchedCountryCodes({}).size(), 29);
+    EXPECT_FALSE(results::searchedCountryCodes({}).contains(QStringLiteral("DAN")));
+    EXPECT_EQ(results::searchedCountryCodes({QStringLiteral("DAN")}),
               QStringList{QStringLiteral("DAN")});
 }
 

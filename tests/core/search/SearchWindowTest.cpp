@@ -15,7 +15,7 @@
 using gradefixture::grade;
 using search::SearchMode;
 using search::SearchWindow;
-using Side = search::CompositionDetail::Side;
+using Side = results::CompositionDetail::Side;
 
 namespace
 {

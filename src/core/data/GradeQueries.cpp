@@ -1,0 +1,143 @@
+#include "data/GradeQueries.h"
+
+#include "data/SearchForms.h"
+#include "db/SqlText.h"
+
+namespace data
+{
+namespace
+{
+
+const QChar KindMark(7);
+const QChar NumberMark(8);
+const QChar StandardEnd(QLatin1Char('|'));
+
+QString withoutBlanks(const QString& text)
+{
+    QString out = text;
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
+// The kind as searched: without blanks; "**" at the end of a kind of three or more
+// characters stands for one wildcard.
+QString kindPattern(const QString& typed)
+{
+    QString kind = withoutBlanks(typed.trimmed());
+    if (kind.size() >= 3 && kind.endsWith(QLatin1String("**")))
+        kind.chop(1);
+    return sql::escapeLike(kind);
+}
+
+QString numberPattern(const QString& typed, const QString& countryListText)
+{
+    return sql::escapeLike(data::NormalizeDesignation(typed.trimmed(), countryListText));
+}
+
+QString orderedByCountry(const QString& select)
+{
+    return select + QStringLiteral(" ORDER BY zeme,key_int");
+}
+
+} // namespace
+
+const QStringList& databaseCountryCodes(data::DatabaseKind kind)
+{
+    static const QStringList ferrous =
+        QStringLiteral("AUS,AUT,BEL,BGR,BRA,CAN,CHE,CHN,CZE,DEU,EHS,ESP,FIN,FRA,GBR,HUN,IND,IRN,"
+                       "ISO,ITA,JPN,KOR,NOR,POL,ROM,RUS,SRB,SWE,USA")
+            .split(QLatin1Char(','));
+    static const QStringList nonFerrous =
+        QStringLiteral("AUS,AUT,BEL,CAN,CHE,CZE,DAN,DEU,EHS,ESP,FIN,FRA,GBR,HUN,IND,ISO,ITA,JPN,"
+                       "NOR,POL,ROM,RUS,SRB,SWE,USA")
+            .split(QLatin1Char(','));
+    return kind == data::DatabaseKind::Ferrous ? ferrous : nonFerrous;
+}
+
+const QStringList& searchAllCountryCodes()
+{
+    static const QStringList codes =
+        QStringLiteral("AUS,AUT,BEL,BGR,BRA,CAN,CHE,CHN,CZE,DEU,EHS,ESP,FIN,FRA,GBR,HUN,IRN,ISO,"
+                       "ITA,JPN,KOR,NOR,POL,ROM,RUS,SWE,USA,SRB,IND")
+            .split(QLatin1Char(','));
+    return codes;
+}
+
+QString countryCondition(const QStringList& codes)
+{
+    QStringList terms;
+    for (const QString& code : codes)
+        terms << QStringLiteral("zeme=") + sql::quoteLiteral(code.trimmed().toUpper());
+    return terms.join(QStringLiteral(" OR "));
+}
+
+QString designationCondition(const QString& typed, const QString& countryListText)
+{
+    const QString searchForm = data::NormalizeDesignation(typed.trimmed(), countryListText);
+    if (searchForm.isEmpty())
+        return {};
+    return QStringLiteral("(znac LIKE ") + sql::likePattern(searchForm) + QLatin1Char(')');
+}
+
+QString standardCondition(const QString& kind, const QString& number,
+                          const QString& countryListText)
+{
+    const bool hasKind = !kind.trimmed().isEmpty();
+    const bool hasNumber = !number.trimmed().isEmpty();
+    if (!hasKind && !hasNumber)
+        return {};
+    QString pattern = QStringLiteral("%");
+    if (hasKind)
+        pattern += KindMark + kindPattern(kind);
+    pattern += NumberMark;
+    if (hasNumber)
+        pattern += numberPattern(number, countryListText) + StandardEnd;
+    pattern += QLatin1Char('%');
+    return QStringLiteral("(norma_hl LIKE ") + sql::quoteLiteral(pattern) + QLatin1Char(')');
+}
+
+QString standardSearchForm(const QString& kind, const QString& number)
+{
+    return KindMark + withoutBlanks(kind.trimmed()) + NumberMark +
+           data::NormalizeDesignation(number.trimmed()) + StandardEnd;
+}
+
+QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
+                        const QString& countryCondition)
+{
+    const bool allCountries = countryCondition.trimmed().isEmpty();
+    QString select;
+    if (kind == data::DatabaseKind::Ferrous) {
+        select = QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,"
+                                "chemsloz.%1poznamka,%1vyznam FROM vse LEFT JOIN chemsloz ON "
+                                "vse.cislo_int=chemsloz.cislo_int LEFT JOIN mat ON vse.mat=mat.mat")
+                     .arg(jazykData);
+    } else {
+        // The table of chosen countries closes the semi-product with ") ", the view of all
+        // countries with ")"; both are kept so that either compares with what it replaces.
+        const QString close = allCountries ? QStringLiteral(")") : QStringLiteral(") ");
+        select =
+            QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,"
+                           "chemsloz.%1poznamka,mat.%1vyznam || ', (' || Polotovar.%1Vyznam || "
+                           "'%2' AS %1Vyznam FROM vse LEFT OUTER JOIN Polotovar ON vse.v = "
+                           "Polotovar.V LEFT OUTER JOIN chemsloz ON vse.cislo_int = "
+                           "chemsloz.cislo_int LEFT OUTER JOIN mat ON vse.mat = mat.mat")
+                .arg(jazykData, close);
+    }
+    if (allCountries)
+        return orderedByCountry(select);
+    return orderedByCountry(select + QStringLiteral(" WHERE (") + countryCondition +
+                            QLatin1Char(')'));
+}
+
+QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
+                         const QString& criterion)
+{
+    return orderedByCountry(
+        QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,"
+                       "%1vyznam FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
+            .arg(jazykData) +
+        countryCondition + QStringLiteral(") AND ") + criterion);
+}
+
+} // namespace data

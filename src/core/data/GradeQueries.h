@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/ElementLists.h"
+
+#include <QString>
+#include <QStringList>
+
+// The conditions and statements with which the grade table and the search by designation or
+// by standard select grades of `vse`. Every typed value is quoted here, so the conditions can
+// be kept as text in a window's history and shown back to the user.
+namespace data
+{
+
+// The countries of a database in ascending order: the rows of a grade table of all countries
+// come in this order.
+const QStringList& databaseCountryCodes(data::DatabaseKind kind);
+
+// The countries a search covers when the user chooses all of them. A fixed list of the
+// ferrous countries, used for both databases (so DAN is never among them).
+const QStringList& searchAllCountryCodes();
+
+// "zeme='CZE' OR zeme='DEU'": codes in capitals, in the order given; empty for no code.
+QString countryCondition(const QStringList& codes);
+
+// "(znac LIKE 'X5CrNi%')": the typed designation in its search form, "*" as the wildcard and
+// every other character (an apostrophe, "%", "_") searched as itself. countryListText is the
+// text of the main window's country list (Spanish F and C series drop their dots). Empty when
+// nothing was typed.
+QString designationCondition(const QString& typed, const QString& countryListText = QString());
+
+// The condition on `norma_hl` for a kind and a number of a standard, either of which may be
+// empty: (norma_hl LIKE '%' 7 KIND 8 NUMBER '|%') and the forms for the kind or the number
+// alone. A kind is searched without blanks, and a kind typed with two trailing asterisks
+// keeps one wildcard. Empty when both are blank.
+QString standardCondition(const QString& kind, const QString& number,
+                          const QString& countryListText = QString());
+
+// What `norma_hl` holds for one standard: 7 KIND 8 NUMBER "|", the kind without blanks and the
+// number in its search form. A grade of several standards holds them one after another.
+QString standardSearchForm(const QString& kind, const QString& number);
+
+// The grade table of chosen countries: the grades with their composition text and material
+// meaning in the language of jazykData ("", "sk_", "aj_", "nj_"). An empty country condition
+// means all countries. Ordered by country and key.
+QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
+                        const QString& countryCondition);
+
+// The grades of the chosen countries that meet a designation or standard condition, with
+// their material meaning; ordered by country and key.
+QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
+                         const QString& criterion);
+
+} // namespace data

@@ -1,0 +1,119 @@
+#include "app/Session.h"
+#include "app/TextTable.h"
+#include "shell/CountryListChoice.h"
+#include "shell/LanguageChoice.h"
+#include "shell/ShellCaptions.h"
+#include "shell/ShellGeometry.h"
+#include "shell/ShellTimerRules.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ShellRulesTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { app::setCurrentLanguage(app::lang::Czech); }
+};
+
+TEST_F(ShellRulesTest, TimerOffersLanguageAndUpdateOnlyWithoutOtherWindows)
+{
+    struct Case {
+        int others;
+        const char* databaze;
+        bool both;
+        bool language, update, windowList;
+        app::TitleMode title;
+    };
+    using T = app::TitleMode;
+    const QList<Case> cases = {
+        {0, "BREX32_Z", false, true, true, false, T::Single},
+        {1, "BREX32_Z", false, false, false, true, T::Single},
+        {0, "Obe", true, true, false, false, T::Choice},
+        {2, "Obe", true, false, false, true, T::Info},
+        {0, "BREX32_NZ", true, true, true, false, T::Choice},
+        {3, "BREX32_NZ", true, false, false, true, T::Info},
+        {0, "", false, true, false, false, T::Single},
+    };
+    for (const Case& c : cases) {
+        const app::ShellTick t = app::shellTick(c.others, QLatin1String(c.databaze), c.both);
+        SCOPED_TRACE(testing::Message() << c.others << " " << c.databaze << " " << c.both);
+        EXPECT_EQ(t.languageListEnabled, c.language);
+        EXPECT_EQ(t.updateMenuEnabled, c.update);
+        EXPECT_EQ(t.windowListEnabled, c.windowList);
+        EXPECT_EQ(t.title, c.title);
+    }
+}
+
+TEST_F(ShellRulesTest, CountryListChoice)
+{
+    // 30 countries and "< Výběr >".
+    EXPECT_EQ(app::countryListChoice(30, 31).chooseCountries, true);
+    EXPECT_EQ(app::countryListChoice(30, 31).checkedCountry, -1);
+    EXPECT_EQ(app::countryListChoice(0, 31).chooseCountries, false);
+    EXPECT_EQ(app::countryListChoice(0, 31).checkedCountry, 0);
+    EXPECT_EQ(app::countryListChoice(12, 27).checkedCountry, 12);
+    EXPECT_TRUE(app::isScrollKey(Qt::Key_Up));
+    EXPECT_TRUE(app::isScrollKey(Qt::Key_Down));
+    EXPECT_FALSE(app::isScrollKey(Qt::Key_Return));
+    EXPECT_FALSE(app::isScrollKey(Qt::Key_A));
+}
+
+TEST_F(ShellRulesTest, LanguageIsChosenByItsNameInTheCurrentLanguage)
+{
+    EXPECT_EQ(app::languageForName(QStringLiteral("Angličtina")), app::lang::English);
+    EXPECT_EQ(app::languageForName(QStringLiteral("English")), std::nullopt);
+    app::setCurrentLanguage(app::lang::English);
+    EXPECT_EQ(app::languageForName(QStringLiteral("German")), app::lang::German);
+    EXPECT_EQ(app::languageForName(QStringLiteral("Slovak")), app::lang::Slovak);
+    EXPECT_EQ(app::languageForName(QStringLiteral("Němčina")), std::nullopt);
+
+    EXPECT_EQ(app::languageFromSetting(QStringLiteral("3000"), 0), 3000);
+    EXPECT_EQ(app::languageFromSetting(QStringLiteral(" 9000 "), 0), 9000);
+    EXPECT_EQ(app::languageFromSetting(QStringLiteral("4000"), 6000), 6000);
+    EXPECT_EQ(app::languageFromSetting(QStringLiteral("x"), 3000), 3000);
+}
+
+TEST_F(ShellRulesTest, CaptionsOfTheMainWindowAndTheTitleScreen)
+{
+    EXPECT_EQ(app::mainWindowCaption(QStringLiteral("BREX32_Z"), QStringLiteral("dilna:5433")),
+              app::txt(100) + QStringLiteral(" - ") + app::txt(528) +
+                  QStringLiteral(" - DILNA:5433"));
+    EXPECT_TRUE(app::mainWindowCaption(QStringLiteral("BREX32_NZ"), QStringLiteral("x"))
+                    .contains(app::txt(529)));
+    EXPECT_EQ(app::titleVersionText(QStringLiteral("BREX32_Z")), QStringLiteral("verze 32.5 Z"));
+    EXPECT_EQ(app::titleVersionText(QStringLiteral("BREX32_NZ")), QStringLiteral("verze 32.5 N"));
+    EXPECT_EQ(app::titleVersionText(QStringLiteral("Obe")), QStringLiteral("verze 32.5 ZN"));
+    EXPECT_EQ(app::titleVersionText(QString()), QStringLiteral("verze 32.5"));
+    EXPECT_EQ(app::lastUpdateText(QDate(2025, 3, 1), app::lang::Czech),
+              app::txt(668) + QStringLiteral(" ") + app::formatUpdateMonth(QDate(2025, 3, 1), 0));
+    EXPECT_TRUE(app::lastUpdateText(QDate(), app::lang::Czech).isEmpty());
+    app::setCurrentLanguage(app::lang::English);
+    EXPECT_EQ(app::loginCaption(QStringLiteral("(local)")),
+              QStringLiteral("(local) - User login to 'BREX 32.5'"));
+}
+
+TEST_F(ShellRulesTest, Geometry)
+{
+    EXPECT_TRUE(app::screenTooSmall(599, 96));
+    EXPECT_FALSE(app::screenTooSmall(600, 96));
+    EXPECT_FALSE(app::screenTooSmall(900, 144));
+    EXPECT_TRUE(app::screenTooSmall(800, 144)); // 800 pixels at 144 dpi are 8000 twips
+    EXPECT_EQ(app::minimumMainWindowSize(96), QSize(800, 600));
+
+    // Centred across, bottom edge at half the height; never pushed out of the area.
+    EXPECT_EQ(app::titleScreenPosition(QSize(1000, 800), QSize(400, 300)), QPoint(300, 100));
+    EXPECT_EQ(app::titleScreenPosition(QSize(300, 400), QSize(400, 300)), QPoint(0, 0));
+
+    const QList<QPoint> icons = app::iconPositions(5, QSize(160, 30), QSize(500, 300));
+    EXPECT_EQ(icons, (QList<QPoint>{{0, 270}, {160, 270}, {320, 270}, {0, 240}, {160, 240}}));
+
+    const QList<QRect> tiles = app::tileVertically(3, QSize(1000, 600));
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_EQ(tiles.at(0), QRect(0, 0, 333, 600));
+    EXPECT_EQ(tiles.at(2), QRect(666, 0, 334, 600));
+    EXPECT_TRUE(app::tileVertically(0, QSize(10, 10)).isEmpty());
+}
+
+} // namespace
