@@ -18,4 +18,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 fi
+# Paths below the checkout's parent are hashed relative, so checkouts side by side share the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$top")}" CCACHE_NOHASHDIR=1
 cmake --build "$build" -j"$(nproc)" "$@"
