@@ -72,6 +72,16 @@ QString countryCondition(const QStringList& codes)
     return terms.join(QStringLiteral(" OR "));
 }
 
+QString countryList(const QStringList& codes)
+{
+    QStringList quoted;
+    for (const QString& code : codes)
+        quoted << sql::quoteLiteral(code.trimmed().toUpper());
+    return quoted.isEmpty()
+               ? QString()
+               : QStringLiteral("zeme IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 QString designationCondition(const QString& typed, const QString& countryListText)
 {
     const QString searchForm = data::NormalizeDesignation(typed.trimmed(), countryListText);

@@ -21,6 +21,9 @@ const QStringList& searchAllCountryCodes();
 
 // "zeme='CZE' OR zeme='DEU'": codes in capitals, in the order given; empty for no code.
 QString countryCondition(const QStringList& codes);
+// The same rows as "zeme IN ('CZE','DEU')", which both servers read from the index of country
+// and key in its order.
+QString countryList(const QStringList& codes);
 
 // "(znac LIKE 'X5CrNi%')": the typed designation in its search form, "*" as the wildcard and
 // every other character (an apostrophe, "%", "_") searched as itself. countryListText is the

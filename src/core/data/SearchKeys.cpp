@@ -3,6 +3,8 @@
 #include "db/SqlText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace data
@@ -125,6 +127,20 @@ QString standardRange(const Tokens& tokens)
     return within(rangeOf(QStringLiteral("cislo_s"), number));
 }
 
+// The column and the pattern of a condition of designationCondition or standardCondition.
+std::optional<std::pair<QString, Tokens>> patternOf(const QString& condition)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\((znac|norma_hl) LIKE '((?:[^']|'')*)'\\)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = shape.match(condition);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString pattern = match.captured(2);
+    pattern.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return std::make_pair(match.captured(1), tokensOf(pattern));
+}
+
 } // namespace
 
 QString searchKey(const QString& text)
@@ -149,18 +165,35 @@ QList<StandardKey> standardKeys(const QString& normaHl)
 
 QString indexRangeOf(const QString& condition)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\((znac|norma_hl) LIKE '((?:[^']|'')*)'\\)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = shape.match(condition);
-    if (!match.hasMatch())
+    const auto pattern = patternOf(condition);
+    if (!pattern)
         return {};
-    QString pattern = match.captured(2);
-    pattern.replace(QStringLiteral("''"), QStringLiteral("'"));
-    const Tokens tokens = tokensOf(pattern);
-    if (match.captured(1) == QLatin1String("norma_hl"))
+    const Tokens& tokens = pattern->second;
+    if (pattern->first == QLatin1String("norma_hl"))
         return standardRange(tokens);
     return rangeOf(QStringLiteral("vse.znac_s"), fixedBeginning(tokens, 0, tokens.size()));
+}
+
+QString caseInsensitiveRangeOf(const QString& condition, db::Backend backend)
+{
+    const auto pattern = patternOf(condition);
+    if (!pattern || pattern->first != QLatin1String("znac"))
+        return {};
+    const QString beginning = fixedBeginning(pattern->second, 0, pattern->second.size()).toLower();
+    if (beginning.isEmpty() || std::any_of(beginning.begin(), beginning.end(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() > 0x7E;
+        }))
+        return {};
+    const QChar next(beginning.back().unicode() + 1);
+    if (next.isUpper())
+        return {}; // it would fold below the beginning
+    const QString past = beginning.chopped(1) + next;
+    // Compared without case whatever the column says (a working table the embedded store
+    // copies from the grades does not keep it); the grades' own column has the index.
+    const QString column = backend == db::Backend::Sqlite ? QStringLiteral("znac COLLATE NOCASE")
+                                                          : QStringLiteral("znac::citext");
+    return QStringLiteral("%1 >= %2 AND %1 < %3")
+        .arg(column, sql::quoteLiteral(beginning), sql::quoteLiteral(past));
 }
 
 } // namespace data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ConnectionParams.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,5 +29,10 @@ QList<StandardKey> standardKeys(const QString& normaHl);
 // range of the stored keys, to be ANDed to it. Empty when the pattern starts with a wildcard or
 // the condition is of any other shape: the condition then runs on its own.
 QString indexRangeOf(const QString& condition);
+
+// For a condition of designationCondition on any table of grades (a window's filter of its own
+// rows): a range of the case-insensitive column znac that its index serves. Only for a fixed
+// beginning of plain ASCII, which both servers fold alike; empty otherwise.
+QString caseInsensitiveRangeOf(const QString& condition, db::Backend backend);
 
 } // namespace data

@@ -38,7 +38,7 @@ class KeysetResultSet : public ResultSet
 {
 public:
     // A result no larger than this is counted at once.
-    static constexpr int CountedAtOnce = 10000;
+    static constexpr int CountedAtOnce = 2048;
 
     // Nullptr when the statement is not ordered by plain columns of its result (the caller
     // reads it some other way). Throws DbError when the statement fails.

@@ -9,9 +9,13 @@ namespace equivalents
 
 QString compositionSearchQuery(const QString& condition, const QStringList& countryCodes)
 {
+    // The grades of vsewithchs that meet the condition, found from the side of the
+    // compositions: their limits are read once each, and the grades of the few that meet it
+    // through the index of composition numbers, instead of every grade looking up its own.
     QString select = QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,wer,mat,cislo_int,"
-                                    "key_int FROM vsewithchs WHERE ") +
-                     condition;
+                                    "key_int FROM vse WHERE cislo_int IN (SELECT cislo_int FROM "
+                                    "ocvse_ch WHERE ") +
+                     condition + QLatin1Char(')');
     if (!countryCodes.isEmpty())
         select +=
             QStringLiteral(" AND (") + data::countryCondition(countryCodes) + QLatin1Char(')');

@@ -3,6 +3,7 @@
 #include "app/TextTable.h"
 #include "data/FilterDescriptionFiles.h"
 #include "data/MarksFile.h"
+#include "data/SearchKeys.h"
 #include "data/WorkingObjects.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
@@ -445,8 +446,11 @@ bool CommandSet::Predej(const QString& condition, const data::QueryInfo& info)
     try {
         for (int slot : step.dropFirst)
             c.execute(c.dialect().dropObjectCascade(true, historyViewOf(slot)));
-        c.execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE (%3)")
-                      .arg(view, source, step.condition));
+        // A filter by designation reads the index range of its fixed beginning.
+        const QString range = data::caseInsensitiveRangeOf(step.condition, c.backend());
+        c.execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE (%3)%4")
+                      .arg(view, source, step.condition,
+                           range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
     } catch (const std::exception& error) {
         reportFailure(error);
         // Views of the history may be gone: it ends before the first of them, and the window

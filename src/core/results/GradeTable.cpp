@@ -76,7 +76,7 @@ QString GradeTable::BuildWorkingTable()
     const QString name = all ? viewName() : tableName();
     const QString select = withoutOrder(
         data::gradeTableQuery(m_countries.kind(), context().jazykData,
-                              all ? QString() : data::countryCondition(m_countries.codes())));
+                              all ? QString() : data::countryList(m_countries.codes())));
     if (db::Catalog(c).tableExists(name))
         c.execute(dialect.dropObjectCascade(false, name)); // left by an older program
     c.execute(dialect.dropObjectCascade(true, name));

@@ -97,6 +97,27 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
     EXPECT_EQ(data::indexRangeOf(QStringLiteral("zeme <> 'AUS'")), QString());
 }
 
+TEST(SearchKeys, FiltersByDesignationGetACaseInsensitiveRangeOfPlainBeginnings)
+{
+    const auto range = [](const char* typed, db::Backend backend) {
+        return data::caseInsensitiveRangeOf(data::designationCondition(QString::fromUtf8(typed)),
+                                            backend);
+    };
+    EXPECT_EQ(range("X5CrNi*", db::Backend::Postgres),
+              QStringLiteral("znac::citext >= 'x5crni' AND znac::citext < 'x5crnj'"));
+    EXPECT_EQ(range("O'Neil*", db::Backend::Sqlite),
+              QStringLiteral("znac COLLATE NOCASE >= 'o''neil' AND znac COLLATE NOCASE < "
+                             "'o''neim'"));
+    // No range: a Czech letter (folded differently by the servers), a leading wildcard, a
+    // beginning whose next character would fold below it, another condition.
+    EXPECT_EQ(range("Č.*", db::Backend::Postgres), QString());
+    EXPECT_EQ(range("*CrNi", db::Backend::Sqlite), QString());
+    EXPECT_EQ(range("X@*", db::Backend::Sqlite), QString());
+    EXPECT_EQ(data::caseInsensitiveRangeOf(
+                  data::standardCondition(QStringLiteral("DIN"), QString()), db::Backend::Sqlite),
+              QString());
+}
+
 class SearchKeysOnDemoDataTest : public ::testing::TestWithParam<db::Backend>
 {
 protected:
@@ -155,6 +176,29 @@ TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
             << c.condition.toStdString();
         EXPECT_EQ(!alone.empty(), c.findsSome) << c.condition.toStdString();
     }
+}
+
+// A window's filter adds the range to its condition, on the grades themselves and on a working
+// table copied from them (which the embedded store gives no case-insensitive columns).
+TEST_P(SearchKeysOnDemoDataTest, FiltersFindWhatTheirConditionsAloneFind)
+{
+    const char* const typed[] = {"X5CrNi*", "x5crni 18-10", "11 37*", "S235*", "c*", "F1*",
+                                 "1.4*",    "O'*",          "50%*",   "_*",    "Z*"};
+    connection->execute(QStringLiteral("CREATE TABLE filtered_copy AS SELECT zeme, znac, key_int "
+                                       "FROM vse"));
+    for (const char* source : {"vse", "filtered_copy"}) {
+        for (const char* t : typed) {
+            const QString condition = data::designationCondition(QString::fromUtf8(t));
+            const QString range = data::caseInsensitiveRangeOf(condition, GetParam());
+            ASSERT_FALSE(range.isEmpty()) << t;
+            const QString all =
+                QStringLiteral("SELECT key_int FROM %1 WHERE %2").arg(QLatin1String(source));
+            EXPECT_EQ(keysOf(all.arg(condition + QStringLiteral(" AND ") + range)),
+                      keysOf(all.arg(condition)))
+                << source << ": " << t;
+        }
+    }
+    connection->execute(QStringLiteral("DROP TABLE filtered_copy"));
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(SearchKeysOnDemoDataTest);

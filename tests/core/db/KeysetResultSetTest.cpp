@@ -14,7 +14,7 @@ namespace
 {
 
 // More than a result counts at once.
-constexpr int Grades = db::KeysetResultSet::CountedAtOnce + 2345;
+constexpr int Grades = 3 * db::KeysetResultSet::CountedAtOnce + 345;
 constexpr int Block = 256;
 
 class KeysetResultSetTest : public BothBackends
@@ -96,8 +96,8 @@ TEST_P(KeysetResultSetTest, FindsARowByItsCountryAndKey)
         const auto expected = plainRead(statement);
         auto rs = connection->openResult(statement, Block);
         const QStringList columns = {QStringLiteral("zeme"), QStringLiteral("key_int")};
-        for (const size_t row :
-             {size_t(0), size_t(Block - 1), size_t(Block), size_t(7777), expected.size() - 1}) {
+        for (const size_t row : {size_t(0), size_t(Block - 1), size_t(Block),
+                                 size_t(Grades * 2 / 3), expected.size() - 1}) {
             const auto found = rs->rowOfOrderKey(columns, {expected[row][0], expected[row][1]});
             ASSERT_TRUE(found.has_value());
             EXPECT_EQ(*found, static_cast<int>(row));
@@ -139,7 +139,7 @@ TEST_P(KeysetResultSetTest, InsideATransactionTheResultSeesItsChanges)
     auto rs = connection->openResult(statement, Block);
     EXPECT_EQ(rs->rowCount(), static_cast<int>(expected.size()));
     EXPECT_EQ(rowOf(*rs, rs->rowCount() - 1), expected.back());
-    EXPECT_EQ(rowOf(*rs, 5000), expected[5000]);
+    EXPECT_EQ(rowOf(*rs, Grades / 2), expected[Grades / 2]);
     EXPECT_EQ(rs->value(0, 0).toString(), QStringLiteral("CZE"));
 }
 

@@ -335,11 +335,12 @@ SqliteConnection::SqliteConnection(const ConnectionParams& params)
     sqlite3_busy_timeout(m_handle->db, 10000);
     registerFunctions(m_handle->db);
     sqlite3_progress_handler(m_handle->db, 10000, progressHandler, m_handle.get());
-    // WAL lets several programs on this computer read while one writes; the page cache is
-    // bounded so a large result never sits in memory.
+    // WAL lets several programs on this computer read while one writes. The page cache stays
+    // small: a search reads thousands of scattered pages once, and fresh memory for each of
+    // them costs more than reading it again; no result is ever kept in it.
     run(*m_handle,
         QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
-                       "PRAGMA cache_size=-32000; PRAGMA temp_store=FILE;"),
+                       "PRAGMA cache_size=-2000; PRAGMA temp_store=FILE;"),
         {}, {});
 }
 

@@ -1,0 +1,127 @@
+#include "BenchTiming.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace bench
+{
+namespace
+{
+
+struct Run {
+    double seconds = -1;
+    long peakKb = 0;
+};
+
+Run runOnce(const QStringList& command, const QStringList& environment, const QString& output)
+{
+    std::vector<QByteArray> storage;
+    std::vector<char*> argv;
+    for (const QString& word : command)
+        storage.push_back(word.toLocal8Bit());
+    for (QByteArray& word : storage)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envStorage;
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    for (const QString& entry : environment)
+        envStorage.push_back(entry.toLocal8Bit());
+    for (QByteArray& entry : envStorage)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray path = output.toLocal8Bit();
+    posix_spawn_file_actions_addopen(&actions, 1, path.constData(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    Stopwatch clock;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            run.seconds = clock.seconds();
+            run.peakKb = usage.ru_maxrss;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+int linesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int lines = 0;
+    while (!file.atEnd()) {
+        file.readLine();
+        ++lines;
+    }
+    return lines;
+}
+
+} // namespace
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Timing timeProgram(const QStringList& command, int runs, const QStringList& environment)
+{
+    QTemporaryFile output;
+    output.open();
+    Timing timing;
+    if (runOnce(command, environment, output.fileName()).seconds < 0)
+        return timing;
+    timing.lines = linesOf(output.fileName());
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = runOnce(command, environment, output.fileName());
+        if (run.seconds < 0)
+            return timing;
+        seconds.push_back(run.seconds);
+        timing.peakMb = std::max(timing.peakMb, run.peakKb / 1024);
+    }
+    timing.seconds = median(seconds);
+    return timing;
+}
+
+double timeStep(int runs, const std::function<void()>& step)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        Stopwatch clock;
+        step();
+        seconds.push_back(clock.seconds());
+    }
+    return median(seconds);
+}
+
+long peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace bench

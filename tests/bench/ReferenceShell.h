@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BenchTiming.h"
+
+#include "db/ConnectionParams.h"
+
+// The database's own shell (sqlite3 or psql) running a statement: the reference every benchmark
+// is compared with, given the best indexed statement for the same rows.
+namespace bench
+{
+
+class ReferenceShell
+{
+public:
+    static ReferenceShell sqlite(const QString& file);
+    static ReferenceShell postgres(const db::ConnectionParams& server, const QString& database);
+
+    db::Backend backend() const { return m_backend; }
+    // The shell from its start to its exit.
+    Timing run(const QString& sql, int runs) const;
+    // The statement alone: the shell's time less that of the shell running "SELECT 1".
+    double statementSeconds(const QString& sql, int runs) const;
+    // A text of one control character in this backend's SQL.
+    QString character(int code) const;
+
+private:
+    QStringList command(const QString& sql) const;
+    db::Backend m_backend = db::Backend::Sqlite;
+    QStringList m_arguments;
+    QStringList m_environment;
+};
+
+} // namespace bench
