@@ -1,5 +1,8 @@
 #include "ReferenceShell.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 namespace bench
 {
 
@@ -49,11 +52,48 @@ Timing ReferenceShell::run(const QString& sql, int runs) const
 
 double ReferenceShell::statementSeconds(const QString& sql, int runs) const
 {
-    const Timing statement = run(sql, runs);
-    const Timing start = run(QStringLiteral("SELECT 1"), runs);
-    if (!statement.ok() || !start.ok())
+    // One shell runs the statement once more than counted and times each run itself.
+    QStringList command = m_arguments;
+    QByteArray input;
+    if (m_backend == db::Backend::Postgres) {
+        command << QStringLiteral("-c") << QStringLiteral("\\timing on");
+        for (int i = 0; i <= runs; ++i)
+            command << QStringLiteral("-c") << sql;
+    } else {
+        input = ".timer on\n";
+        for (int i = 0; i <= runs; ++i)
+            input += sql.toUtf8() + ";\n";
+    }
+    QProcess shell;
+    QStringList environment = QProcess::systemEnvironment();
+    environment << m_environment;
+    shell.setEnvironment(environment);
+    shell.start(command.takeFirst(), command);
+    shell.write(input);
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
-    return std::max(statement.seconds - start.seconds, 0.0005);
+    // "Time: 12.345 ms" from psql; "Run Time: real 0.012 user 0.010 sys 0.001" from sqlite3,
+    // whose real time has whole milliseconds only: below one the processor time stands in.
+    static const QRegularExpression psql(QStringLiteral("^Time: ([0-9.]+) ms"));
+    static const QRegularExpression sqlite(
+        QStringLiteral("^Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+    std::vector<double> seconds;
+    for (const QByteArray& raw : shell.readAllStandardOutput().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (const auto m = psql.match(line); m.hasMatch()) {
+            seconds.push_back(m.captured(1).toDouble() / 1000);
+        } else if (const auto m = sqlite.match(line); m.hasMatch()) {
+            const double real = m.captured(1).toDouble();
+            seconds.push_back(real >= 0.001 ? real
+                                            : m.captured(2).toDouble() + m.captured(3).toDouble());
+        }
+    }
+    if (seconds.size() != static_cast<size_t>(runs) + 1)
+        return -1;
+    seconds.erase(seconds.begin()); // the first run reads the pages in
+    return median(seconds);
 }
 
 QString ReferenceShell::character(int code) const

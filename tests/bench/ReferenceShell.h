@@ -18,7 +18,7 @@ public:
     db::Backend backend() const { return m_backend; }
     // The shell from its start to its exit.
     Timing run(const QString& sql, int runs) const;
-    // The statement alone: the shell's time less that of the shell running "SELECT 1".
+    // The statement alone, timed by the shell itself (the median of `runs` runs after one more).
     double statementSeconds(const QString& sql, int runs) const;
     // A text of one control character in this backend's SQL.
     QString character(int code) const;

@@ -5,7 +5,7 @@
 //   - the result windows through their core objects in this process: the first screen (opening
 //     and reading the 40 rows a screen shows), the last screen, a jump to a found row and the
 //     moment the row count is known, against the shell running the best statement for those
-//     rows less the shell's own start.
+//     rows, timed by the shell itself.
 // Prints the rows of one Markdown table: grades, backend, benchmark, ours, best plan, ratio and
 // the goal.
 //
@@ -71,6 +71,15 @@ public:
                     qPrintable(QLocale(QLocale::English).toString(m_grades)), qPrintable(m_backend),
                     qPrintable(benchmark), qPrintable(seconds(ours)), qPrintable(seconds(best)),
                     qPrintable(ratio), qPrintable(goal), met ? (*met ? "met" : "**not met**") : "");
+        std::fflush(stdout);
+    }
+
+    void note(const QString& benchmark, const QString& value, const QString& goal, bool met) const
+    {
+        std::printf("| %s | %s | %s | %s | | | %s %s |\n",
+                    qPrintable(QLocale(QLocale::English).toString(m_grades)), qPrintable(m_backend),
+                    qPrintable(benchmark), qPrintable(value), qPrintable(goal),
+                    met ? "met" : "**not met**");
         std::fflush(stdout);
     }
 
@@ -259,6 +268,14 @@ void runSearches(const Table& table, const Options& options, const db::Connectio
          best.anywhere(QStringLiteral("CrNi")),
          false},
     };
+    // What every run of brex-cli costs before it reads a row: loading Qt and opening the
+    // database, next to the shell's start.
+    const Timing start = bench::timeProgram(cli + QStringList{QStringLiteral("countries")},
+                                            options.runs, environment);
+    const Timing shellStart = shell.run(QStringLiteral("SELECT zeme FROM pocet"), options.runs);
+    table.row(
+        QStringLiteral("brex-cli countries: the start of the program (%1 MB)").arg(start.peakMb),
+        start.seconds, shellStart.seconds, QStringLiteral("(for comparison)"), std::nullopt);
     for (const auto& s : searches) {
         const Timing ours = bench::timeProgram(
             cli + QStringList{QStringLiteral("search")} + s.arguments, options.runs, environment);
@@ -463,7 +480,9 @@ void runWindows(const Table& table, const Options& options, db::Connection& c,
                       QStringLiteral("≤ 0.1 s"), jumped >= 0 && jumped <= 0.1);
         }
     }
-    std::fprintf(stderr, "peak memory of the windows: %ld MB\n", bench::peakMemoryMb());
+    const long peak = bench::peakMemoryMb();
+    table.note(QStringLiteral("peak memory of the windows above (MB)"), QString::number(peak),
+               QStringLiteral("< 150 MB"), peak < 150);
 }
 
 Options parse(const QStringList& arguments)
