@@ -10,6 +10,7 @@
 #include "data/SearchForms.h"
 #include "db/Catalog.h"
 #include "db/ResultSet.h"
+#include "gui/ModelContractGuard.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -24,7 +25,6 @@
 #include "widgets/MessageBoxSeam.h"
 #include "widgets/frmZeme.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -178,8 +178,7 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     // Typed with blanks and a dash, found in its search form.
     typeInto(window, "txtOznaceni", QStringLiteral("x5crni 18-10"));
     click(window, "SSCommand3");
-    QAbstractItemModelTester tester(window.model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    guitest::ModelContractGuard contract(window.model());
     const QList<int> expected =
         keysOf(QStringLiteral("SELECT key_int FROM vse WHERE zeme IN ('CZE','DEU') AND "
                               "znac='X5CrNi1810' ORDER BY zeme,key_int"));

@@ -11,6 +11,7 @@
 #include "app/CountryMenu.h"
 #include "app/Settings.h"
 #include "app/SystemServices.h"
+#include "db/DbError.h"
 #include "shell/CountryListChoice.h"
 #include "shell/HelpGuide.h"
 #include "shell/LanguageChoice.h"
@@ -22,6 +23,7 @@
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/ShellIcons.h"
+#include "widgets/StandardBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -442,11 +444,7 @@ void MdiBrex::openWindow(OpenedWindow window)
     case OpenedWindow::UpdateFromInternet:
         break;
     }
-    // A window that fails to open just does not open.
-    try {
-        opener->second();
-    } catch (const std::exception&) {
-    }
+    runWindowOpener(opener->second);
     if (window == OpenedWindow::MechanicalProperties)
         m_state.frm = 5;
 }
@@ -467,9 +465,25 @@ void MdiBrex::onCountryChosen(int index)
     m_menus->item(QStringLiteral("mnuPop1"))->setEnabled(false);
     // The grade table enables the list again when it is up.
     m_toolbar->countryList()->setEnabled(false);
+    runWindowOpener(opener->second);
+}
+
+void MdiBrex::runWindowOpener(const std::function<void()>& open)
+{
     try {
-        opener->second();
-    } catch (const std::exception&) {
+        open();
+    } catch (const std::exception& failure) {
+        // The window did not come up: the user learns why, the trace keeps the cause, and the
+        // menus the opening took away come back.
+        const auto* dbError = dynamic_cast<const db::DbError*>(&failure);
+        const QString cause =
+            dbError ? dbError->serverMessage() : QString::fromLocal8Bit(failure.what());
+        app::WriteTrace(QStringLiteral("Okno se neotevřelo: ") + cause);
+        ShowMessage(this, app::txt(649), 3);
+        ShowPlainBox(this, cause);
+        EnableFunctionMenus(true);
+        m_menus->item(QStringLiteral("mnuPop1"))->setEnabled(true);
+        m_toolbar->countryList()->setEnabled(true);
     }
 }
 

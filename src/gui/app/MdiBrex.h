@@ -107,6 +107,8 @@ private:
     void onLanguageChosen(const QString& name);
     void onTimer();
     void openWindow(OpenedWindow window);
+    // Runs the opening of a window; a failure is reported, traced and gives the menus back.
+    void runWindowOpener(const std::function<void()>& open);
     void runResultCommand(const QString& menuItem);
     void openHelp();
     void arrangeIcons();
