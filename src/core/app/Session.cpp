@@ -18,6 +18,8 @@ namespace
 
 // The most connections one computer may hold with the same program title.
 constexpr int MaxSessionsPerProgram = 3;
+// How often a login tries for a number before it gives up: others kept taking the one it chose.
+constexpr int MaxNumberAttempts = 10;
 // Statements may run long on a million grades; beyond this the server gives up.
 constexpr int StatementTimeoutSeconds = 300;
 
@@ -202,15 +204,18 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
         return problem(LoginProblem::Kind::TooManySessions, {651_txt, 381_txt});
     }
     const QVariantList who{m_config.identity.computerName, m_config.identity.programTitle};
-    // Two workstations may reach for the same new number at once; the key refuses the second,
-    // which then takes the next one.
-    for (int attempt = 0;; ++attempt) {
-        const QVariant known = c.scalar(
-            QStringLiteral("SELECT Id FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
-            who);
-        if (!known.isNull()) {
-            m_workstation = QString::number(known.toInt());
-            return std::nullopt;
+    // This computer and program get back a number of theirs that no running program holds, so
+    // the leftovers of an earlier run are cleared; a number in use is never shared. Two
+    // programs may reach for the same new number at once: the key refuses the second, or the
+    // claim does, and it takes the next one.
+    for (int attempt = 0; attempt < MaxNumberAttempts; ++attempt) {
+        for (const auto& row : c.rows(QStringLiteral("SELECT Id FROM Prihlaseni WHERE HostName "
+                                                     "= ? AND ProgramName = ? ORDER BY Id"),
+                                      who)) {
+            if (m_presence->claimWorkstation(row.front().toInt())) {
+                m_workstation = QString::number(row.front().toInt());
+                return std::nullopt;
+            }
         }
         const QVariant last = c.scalar(QStringLiteral("SELECT MAX(Id) FROM Prihlaseni"));
         const int number = last.isNull() ? 1 : last.toInt() + 1;
@@ -218,13 +223,16 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
             c.execute(QStringLiteral(
                           "INSERT INTO Prihlaseni (Id, HostName, ProgramName) VALUES (?, ?, ?)"),
                       {number, who[0], who[1]});
+        } catch (const db::DbError&) {
+            continue;
+        }
+        if (m_presence->claimWorkstation(number)) {
             m_workstation = QString::number(number);
             return std::nullopt;
-        } catch (const db::DbError&) {
-            if (attempt >= 3)
-                throw;
         }
     }
+    throw db::DbError(db::ErrorKind::Other,
+                      QStringLiteral("No free workstation number could be taken"));
 }
 
 void Session::readLastUpdate()
@@ -256,9 +264,9 @@ void Session::close()
                           {id.toInt()});
         });
         tryStep([&] {
-            c.execute(
-                QStringLiteral("DELETE FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
-                {m_config.identity.computerName, m_config.identity.programTitle});
+            // Only this program's own number: another program of the same computer and title
+            // may still be working under its own.
+            c.execute(QStringLiteral("DELETE FROM Prihlaseni WHERE Id = ?"), {id.toInt()});
         });
         tryStep([&] { data::deleteWorkstationMarks(c, id); });
     }

@@ -2,6 +2,7 @@
 #include "data/Marks.h"
 #include "data/MarksFile.h"
 #include "data/SystemSchema.h"
+#include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "db/Dialect.h"
 #include "support/TestDatabase.h"
@@ -112,6 +113,43 @@ TEST_P(SessionTest, ComputersGetTheirOwnNumbers)
     ASSERT_FALSE(connect(b).has_value());
     EXPECT_EQ(a.Uzivatel(), QStringLiteral("1"));
     EXPECT_EQ(b.Uzivatel(), QStringLiteral("2"));
+}
+
+TEST_P(SessionTest, TwoProgramsOfOneComputerNeverShareANumber)
+{
+    // Two users of one computer (or two data folders) against one database.
+    app::Session first(config());
+    ASSERT_FALSE(connect(first).has_value());
+    const QString mine = first.Uzivatel();
+    const QString table = data::workingName(QStringLiteral("pracovni"), mine, 1);
+    connection->execute(QStringLiteral("CREATE TABLE %1 (key_int integer)").arg(table));
+    connection->execute(QStringLiteral("INSERT INTO %1 VALUES (4)").arg(table));
+    data::MarksFile file(dataFolder.filePath(QStringLiteral("ozn1.bin")));
+    data::MarkRecord(first.cnCon(), file, {mine, 1, table}, 4);
+
+    app::Session second(config());
+    ASSERT_FALSE(connect(second).has_value());
+    EXPECT_NE(second.Uzivatel(), mine);
+    // The second login's clean-up and its exit leave the first program's work alone.
+    EXPECT_TRUE(objects().contains(table.toLower()));
+    second.close();
+    EXPECT_TRUE(objects().contains(table.toLower()));
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE userid = ?"), {mine})
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        connection
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM Prihlaseni WHERE Id = ?"), {mine.toInt()})
+            .toInt(),
+        1);
+
+    // Once the first program has gone, its number is free for the next start of the computer.
+    first.disconnect();
+    app::Session third(config());
+    ASSERT_FALSE(connect(third).has_value());
+    EXPECT_EQ(third.Uzivatel(), mine);
+    EXPECT_FALSE(objects().contains(table.toLower()));
 }
 
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)
