@@ -31,6 +31,9 @@ protected:
     void SetUp() override
     {
         BothBackends::SetUp();
+        // The viewer is to see only the programs a test connects: on a server the fixture's
+        // own connection would be listed as another program.
+        connection.reset();
         MessageBoxSeam::enable();
     }
     void TearDown() override
@@ -121,13 +124,7 @@ TEST_P(WorkstationsDialogTest, SeveralSessionsOfOneProgramMakeOneRow)
     app::Presence& here = connectProgram(QStringLiteral("dilna-7"));
     connectProgram(QStringLiteral("dilna-7"));
     frmPrihlaseni dialog(here, settings);
-    // Connections of other programs (a server may still be letting a finished test's go) are
-    // rows of their own.
-    const auto* grid = child<QTableWidget>(dialog, "dbgrdZakladni");
-    int rowsOfThisProgram = 0;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        rowsOfThisProgram += grid->item(row, 0)->text() == QLatin1String("BREX 32") ? 1 : 0;
-    EXPECT_EQ(rowsOfThisProgram, 1);
+    EXPECT_EQ(child<QTableWidget>(dialog, "dbgrdZakladni")->rowCount(), 1);
 }
 
 TEST_P(WorkstationsDialogTest, MenuClosesTheViewerOrAsksToEndTheProgram)
