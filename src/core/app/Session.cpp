@@ -142,6 +142,8 @@ std::optional<LoginProblem> Session::runStartupChecks()
     data::deleteWorkstationMarks(c, m_workstation);
     c.setStatementTimeout(StatementTimeoutSeconds);
     m_tempFolder = PrepareFolders(m_config.dataFolder);
+    if (const QString missing = data::schema::missingGradeTable(c); !missing.isEmpty())
+        return problem(LoginProblem::Kind::IncompleteDatabase, {2501_txt}, false, missing);
     data::schema::ensureGradesWithComposition(c, databaseKind());
     if (databaseKind() == data::DatabaseKind::Ferrous &&
         db::Catalog(c).tableExists(QStringLiteral("zeme")))

@@ -152,6 +152,17 @@ TEST_P(SessionTest, TwoProgramsOfOneComputerNeverShareANumber)
     EXPECT_FALSE(objects().contains(table.toLower()));
 }
 
+TEST_P(SessionTest, ADatabaseWithoutItsGradeTableIsIncomplete)
+{
+    connection->execute(QStringLiteral("DROP TABLE vse"));
+    app::Session session(config());
+    const auto refused = connect(session);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, LoginProblem::Kind::IncompleteDatabase);
+    EXPECT_EQ(refused->detail, QStringLiteral("vse"));
+    EXPECT_FALSE(session.isConnected());
+}
+
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)
 {
     connection->execute(QStringLiteral("CREATE VIEW vsewithchs AS SELECT zeme, key_int FROM vse"));
