@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/PasswordStore.h"
+
 #include <QString>
 
 namespace app
 {
 
-class PasswordStore;
 class Settings;
 
 // What the login dialog last used: saved once the server accepted it, read back to fill the
@@ -18,9 +19,9 @@ struct LoginData {
 
 // Server and user go to the settings, the password to the keyring (never to the settings
 // file), and, unless both databases are still on offer ("Obe"), the last two characters of
-// the database chosen as "Prg".
-void SaveLoginSettings(Settings& settings, PasswordStore& passwords, const LoginData& login,
-                       const QString& database);
+// the database chosen as "Prg". Gives what became of the password.
+PasswordStore::Status SaveLoginSettings(Settings& settings, PasswordStore& passwords,
+                                        const LoginData& login, const QString& database);
 
 LoginData loadLoginSettings(const Settings& settings, PasswordStore& passwords);
 

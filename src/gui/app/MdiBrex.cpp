@@ -114,7 +114,11 @@ MdiBrex::MdiBrex(ShellEnvironment environment, QWidget* parent)
     config.specialPassword = m_env.settings->value(app::SettingKey::SpecialPassword);
     config.dataFolder = m_env.dataFolder;
     config.SaveLoginSettings = [this](const QString& database) {
-        app::SaveLoginSettings(*m_env.settings, *m_env.passwords, m_login->login(), database);
+        const app::LoginData login = m_login->login();
+        const auto kept =
+            app::SaveLoginSettings(*m_env.settings, *m_env.passwords, login, database);
+        if (m_env.passwords->firstRefusal(kept, login.password.trimmed()))
+            ShowMessage(this, app::txt(2502));
     };
     m_session = std::make_unique<app::Session>(std::move(config));
 
