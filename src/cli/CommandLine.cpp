@@ -12,13 +12,18 @@ const QString Program = QStringLiteral("brex-cli");
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 
+QCommandLineOption helpOption(const QString& description)
+{
+    return {{QStringLiteral("h"), HelpOption}, description};
+}
+
 // A parser of the words up to a command's name: the first word that is no option begins the
 // command, and everything after it is the command's.
 void prepareLeading(QCommandLineParser& parser, const QString& helpDescription)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOption({{QStringLiteral("h"), HelpOption}, helpDescription});
+    parser.addOption(helpOption(helpDescription));
     GlobalOptions::addTo(parser);
 }
 
@@ -144,7 +149,7 @@ ParsedLine CommandLine::parseCommand(const Command& command, const QStringList& 
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser->setApplicationDescription(command.summary());
     command.describe(*parser);
-    parser->addOption({{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help.")});
+    parser->addOption(helpOption(QStringLiteral("Show this help.")));
     GlobalOptions::addTo(*parser);
     // The whole line once more, now with the command's own options.
     const bool parsed = parser->parse(QStringList{Program} + words);
