@@ -37,7 +37,7 @@ CellEdit typeCharacter(const CellEdit& edit, QChar key);
 // A whole sequence of typed characters, one after the other.
 CellEdit typeCharacters(CellEdit edit, const QString& keys);
 
-// A change made to a limit cell in one step other than a key (a paste, a drop): `before`
+// A change the cell's editor made in one step (a typed character, a paste, a drop): `before`
 // became `after`, with the cursor at `cursor` just behind what came in. The characters that came
 // in are typed over what they replaced, key by key, so that pasted text is taken, cut or refused
 // as typed text is; a change that only removes characters stands. When nothing that came in is
