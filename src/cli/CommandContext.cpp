@@ -47,7 +47,7 @@ QString CommandContext::whereText() const
     const db::ConnectionParams params = server();
     if (params.backend == db::Backend::Sqlite)
         return QStringLiteral("in %1").arg(QDir::toNativeSeparators(params.folder));
-    return QStringLiteral("on %1:%2").arg(params.host).arg(params.port);
+    return QStringLiteral("on %1").arg(params.serverText());
 }
 
 std::unique_ptr<db::Connection> CommandContext::openDatabase() const

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QVersionNumber>
 
 namespace app
 {
@@ -288,15 +289,10 @@ void Session::disconnect()
 
 int compareVersions(const QString& a, const QString& b)
 {
-    const QStringList pa = a.split(QLatin1Char('.'));
-    const QStringList pb = b.split(QLatin1Char('.'));
-    for (int i = 0; i < std::max(pa.size(), pb.size()); ++i) {
-        const int x = i < pa.size() ? pa[i].trimmed().toInt() : 0;
-        const int y = i < pb.size() ? pb[i].trimmed().toInt() : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
+    // Trailing zeros say nothing: "32.5" is the same program as "32.5.0".
+    const int order = QVersionNumber::compare(QVersionNumber::fromString(a.trimmed()).normalized(),
+                                              QVersionNumber::fromString(b.trimmed()).normalized());
+    return (order > 0) - (order < 0);
 }
 
 QString formatUpdateMonth(const QDate& month, int jazyk)

@@ -83,7 +83,9 @@ private:
     QDate m_lastUpdate;
 };
 
-// Versions compared number by number ("32.10.0" is newer than "32.9.1").
+// Versions compared number by number, a missing number counting as 0 ("32.10.0" is newer than
+// "32.9.1", "32.5" is "32.5.0"): -1 when a is older than b, 0 when they are the same, 1 when
+// a is newer.
 int compareVersions(const QString& a, const QString& b);
 
 // The month of an update as "mmmm yyyy" in the language of the offset (0, 3000, 6000, 9000).

@@ -364,9 +364,17 @@ TEST(SessionVersions, CompareNumberByNumber)
     };
     const Case cases[] = {{"32.5.0", "32.5.0", 0},
                           {"32.10.0", "32.9.9", 1},
+                          {"32.10.0", "32.9.1", 1},
+                          {"32.9.1", "32.10.0", -1},
                           {"32.5", "32.5.0", 0},
+                          {"32.5.0.0", "32.5", 0},
+                          {"32.5.0.1", "32.5", 1},
+                          {" 32.5.0 ", "32.5", 0},
                           {"31.99.99", "32.0.0", -1},
-                          {"32.5.1", "32.5.0", 1}};
+                          {"33", "32.99.99", 1},
+                          {"32.5.1", "32.5.0", 1},
+                          // A version row left empty counts as older than any program.
+                          {"", "32.0.0", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(app::compareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.order)
             << c.a << " " << c.b;
