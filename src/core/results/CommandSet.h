@@ -181,6 +181,12 @@ protected:
     virtual void updateRowButtons() {}
     // Drops the window's own objects (base table, print view) at unload.
     virtual void dropOwnObjects() {}
+    // How a drop meets a failure: an unload goes on past it, a new search stops at it.
+    enum class DropFailure { Ignored, Thrown };
+    // Drops the views of every history slot of a window's table and its marked copy; every
+    // slot, not only those in use, so that a view left by an earlier window of this number
+    // goes too.
+    void dropHistoryObjects(const QString& table, DropFailure onFailure);
     // Runs a step of the unload or of a drop whose failure must not stop the window.
     void tryStatement(const QString& statement);
     ToolbarState& toolbarState() { return m_toolbar; }

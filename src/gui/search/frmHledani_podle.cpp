@@ -3,7 +3,9 @@
 #include "CompositionPane.h"
 #include "CompositionSearchFlow.h"
 #include "app/TextTable.h"
+#include "app/WindowPosition.h"
 #include "controls/Twips.h"
+#include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -71,7 +73,8 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
       m_showComposition(new QPushButton(this)), m_hideComposition(new QPushButton(this)),
       m_records(counterLabel(QStringLiteral("Label4"), false, this)),
       m_marked(counterLabel(QStringLiteral("Label25"), true, this)), m_results(new QWidget(this)),
-      m_pane(new CompositionPane(QStringLiteral("Label24"), Qt::AlignRight, this))
+      m_pane(new CompositionPane(QStringLiteral("Label24"), results::ResultGrid::SearchComposition,
+                                 this))
 {
     const bool byDesignation = mode == search::SearchMode::Designation;
     setObjectName(QStringLiteral("frmHledani_podle"));
@@ -337,45 +340,11 @@ void frmHledani_podle::fitFrame()
 
 void frmHledani_podle::onTableLoaded()
 {
-    const QString jazykData = commands().context().jazykData;
-    const QString material = jazykData + QStringLiteral("vyznam");
-    model()->setColumnCaption(QStringLiteral("zeme"), app::txt(232));
-    model()->setColumnAlignment(QStringLiteral("zeme"), Qt::AlignCenter);
-    model()->setColumnCaption(QStringLiteral("norma"), app::txt(293));
-    model()->setColumnCaption(material, app::txt(416));
-    model()->setColumnAlignment(material, Qt::AlignCenter);
-    model()->setColumnCaption(QStringLiteral("znacka"), app::txt(235));
-    for (const char* hidden : {"znac", "cislo_int", "key_int", "norma_hl"}) {
-        const int column = model()->columnOf(QString::fromLatin1(hidden));
-        if (column >= 0)
-            grid()->setColumnHidden(column, true);
-    }
-    auto* merged = static_cast<MergedCellDelegate*>(grid()->itemDelegate());
-    merged->setMergedColumns(
-        {model()->columnOf(QStringLiteral("zeme")), model()->columnOf(QStringLiteral("znacka"))});
-    sizeColumns();
-}
-
-void frmHledani_podle::sizeColumns()
-{
-    if (!model())
-        return;
-    const int normWidth = std::max(
-        controls::twips(*grid(), 1200),
-        static_cast<int>((grid()->viewport()->width() / 4 - controls::twips(*grid(), 150)) * 1.5));
-    const QList<QPair<QString, int>> widths = {
-        {QStringLiteral("zeme"),
-         std::max(controls::twips(*grid(), 600), grid()->horizontalHeader()->sectionSizeHint(
-                                                     model()->columnOf(QStringLiteral("zeme"))))},
-        {QStringLiteral("norma"), normWidth},
-        {commands().context().jazykData + QStringLiteral("vyznam"), normWidth / 5},
-        {QStringLiteral("znacka"), controls::twips(*grid(), 1835)},
-    };
-    for (const auto& [field, width] : widths) {
-        const int column = model()->columnOf(field);
-        if (column >= 0)
-            grid()->setColumnWidth(column, width);
-    }
+    // The standard and material columns share the grid's width as it is now.
+    const int gridWidth = app::twipsFromPixels(grid()->viewport()->width(), grid()->logicalDpiX());
+    applyGridLayout(*grid(), *model(),
+                    results::gridLayout(results::ResultGrid::SearchGrades,
+                                        commands().context().jazykData, gridWidth));
 }
 
 void frmHledani_podle::onDisplayModeChanged(results::DisplayMode mode)

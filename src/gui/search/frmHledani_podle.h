@@ -58,7 +58,6 @@ private:
     void showInputState();
     void showResultState();
     void fitFrame();
-    void sizeColumns();
     void showKinds();
     void takeKind();
     QLineEdit* firstField() const;

@@ -5,6 +5,7 @@
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
+#include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -31,7 +32,8 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
                                    QWidget* parent)
     : ResultWindowBase(host, parent), m_countries(std::move(countries)),
       m_records(new QLabel(this)), m_marked(new QLabel(this)),
-      m_pane(new CompositionPane(QStringLiteral("lblPoznamka"), Qt::AlignLeft, this)),
+      m_pane(new CompositionPane(QStringLiteral("lblPoznamka"),
+                                 results::ResultGrid::FoundStandardsComposition, this)),
       m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmNalezeneNormy"));
@@ -139,34 +141,9 @@ void frmNalezeneNormy::changeEvent(QEvent* event)
 
 void frmNalezeneNormy::onTableLoaded()
 {
-    const struct {
-        const char* field;
-        int caption;
-        int widthTwips;
-        Qt::Alignment alignment;
-    } shown[] = {
-        {"zeme", 232, 600, Qt::AlignCenter},
-        {"norma", 293, 2295, Qt::AlignLeft | Qt::AlignVCenter},
-        {"znacka", 235, 2400, Qt::AlignLeft | Qt::AlignVCenter},
-    };
-    for (const auto& column : shown) {
-        const QString field = QString::fromLatin1(column.field);
-        model()->setColumnCaption(field, app::txt(column.caption));
-        model()->setColumnAlignment(field, column.alignment);
-        const int index = model()->columnOf(field);
-        if (index >= 0)
-            grid()->setColumnWidth(index,
-                                   std::max(controls::twips(*grid(), column.widthTwips),
-                                            grid()->horizontalHeader()->sectionSizeHint(index)));
-    }
-    for (const char* hidden : {"norma_hl", "znac", "cislo_int", "mat", "wer", "key_int"}) {
-        const int index = model()->columnOf(QString::fromLatin1(hidden));
-        if (index >= 0)
-            grid()->setColumnHidden(index, true);
-    }
-    static_cast<MergedCellDelegate*>(grid()->itemDelegate())
-        ->setMergedColumns({model()->columnOf(QStringLiteral("zeme")),
-                            model()->columnOf(QStringLiteral("znacka"))});
+    applyGridLayout(
+        *grid(), *model(),
+        results::gridLayout(results::ResultGrid::FoundStandards, commands().context().jazykData));
 }
 
 void frmNalezeneNormy::onDisplayModeChanged(results::DisplayMode mode)
