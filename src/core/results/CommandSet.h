@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowKind.h"
 #include "data/Marks.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
@@ -32,12 +33,12 @@ namespace results
 
 // What a result window takes from the program when it opens.
 struct WindowContext {
-    db::Connection* connection = nullptr; // `cnCon`
-    QString workstation;                  // `Uzivatel`
-    QString jazykData;                    // "", "sk_", "aj_", "nj_"
-    QString tempFolder;                   // holds the window's files
-    int maxView = 10;                     // `MaxView`
-    int kind = 7;                         // the window kind code written into `frm`
+    db::Connection* connection = nullptr;               // `cnCon`
+    QString workstation;                                // `Uzivatel`
+    QString jazykData;                                  // "", "sk_", "aj_", "nj_"
+    QString tempFolder;                                 // holds the window's files
+    int maxView = 10;                                   // `MaxView`
+    app::WindowKind kind = app::WindowKind::GradeTable; // written into `frm`
 };
 
 // The three display modes of the `tlbZob` drop-down; they change what the grid and the detail
@@ -76,7 +77,7 @@ public:
 
     // Identity and what is shown.
     int CisSoub() const { return m_window; }
-    int kind() const { return m_context.kind; }
+    app::WindowKind kind() const { return m_context.kind; }
     const WindowContext& context() const { return m_context; }
     db::Connection& connection() const { return *m_context.connection; }
     const QString& Tag() const { return m_tag; }

@@ -14,7 +14,7 @@ namespace
 
 results::WindowContext withKind(results::WindowContext context, SearchMode mode)
 {
-    context.kind = static_cast<int>(mode);
+    context.kind = windowKindOf(mode);
     return context;
 }
 
