@@ -49,7 +49,6 @@ public:
         return rest;
     }
     constexpr bool contains(WindowKind kind) const { return (m_bits & bit(kind)) != 0; }
-    constexpr bool isEmpty() const { return m_bits == 0; }
 
 private:
     static constexpr unsigned bit(WindowKind kind) { return 1u << static_cast<unsigned>(kind); }

@@ -33,12 +33,13 @@ namespace results
 
 // What a result window takes from the program when it opens.
 struct WindowContext {
-    db::Connection* connection = nullptr;               // `cnCon`
-    QString workstation;                                // `Uzivatel`
-    QString jazykData;                                  // "", "sk_", "aj_", "nj_"
-    QString tempFolder;                                 // holds the window's files
-    int maxView = 10;                                   // `MaxView`
-    app::WindowKind kind = app::WindowKind::GradeTable; // written into `frm`
+    db::Connection* connection = nullptr; // `cnCon`
+    QString workstation;                  // `Uzivatel`
+    QString jazykData;                    // "", "sk_", "aj_", "nj_"
+    QString tempFolder;                   // holds the window's files
+    int maxView = 10;                     // `MaxView`
+    // The kind the window writes into `frm`.
+    app::WindowKind kind = app::WindowKind::GradeTable;
 };
 
 // The three display modes of the `tlbZob` drop-down; they change what the grid and the detail
