@@ -213,7 +213,7 @@ TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBe
             .toInt(),
         0);
     EXPECT_EQ(host->closed, 1);
-    EXPECT_EQ(host->state().frm, 10);
+    EXPECT_EQ(host->state().frm, app::WindowKind::None);
 }
 
 TEST_P(ResultsGradeTableTest, DisplayModesAndTheDetailPane)
@@ -285,7 +285,7 @@ TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)
     czech->activated();
     EXPECT_EQ(host->shownCountries, QList<int>{9});
     EXPECT_TRUE(host->menuItem(QStringLiteral("mnuP"))->isEnabled());
-    EXPECT_EQ(host->state().frm, 7);
+    EXPECT_EQ(host->state().frm, app::WindowKind::GradeTable);
     // Each sorts on its own: the second still offers descending first.
     czech->SetrX();
     EXPECT_EQ(host->menuItem(QStringLiteral("mnuSetr"))->text(), app::txt(515));

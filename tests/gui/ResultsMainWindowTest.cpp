@@ -61,7 +61,7 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     frmTabZeme* window = gradeTable();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("CZE (Značky zemí ...)"));
-    EXPECT_EQ(shell.state().frm, 7);
+    EXPECT_EQ(shell.state().frm, app::WindowKind::GradeTable);
     EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuP"))->isEnabled());
     const int number = window->commands().CisSoub();
@@ -91,7 +91,7 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     choose("mnuKon");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gradeTable(), nullptr);
-    EXPECT_EQ(shell.state().frm, 10);
+    EXPECT_EQ(shell.state().frm, app::WindowKind::None);
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
     const db::Catalog catalog(shell.session().cnCon());
     EXPECT_FALSE(catalog.tableExists(base));

@@ -201,7 +201,7 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
         openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
     const int number = window.commands().CisSoub();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hledat dle značky"));
-    EXPECT_EQ(host->state().frm, 3);
+    EXPECT_EQ(host->state().frm, app::WindowKind::SearchByDesignation);
     auto* grid = window.findChild<QTableView*>(QStringLiteral("tdbNormy"));
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
@@ -347,7 +347,7 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     showWindow(found);
     const int number = found->commands().CisSoub();
     EXPECT_EQ(found->windowTitle(), QStringLiteral("Nalezené normy"));
-    EXPECT_EQ(host->state().frm, 2);
+    EXPECT_EQ(host->state().frm, app::WindowKind::FoundStandards);
     const QList<int> expected = keysOf(QStringLiteral(
         "SELECT key_int FROM vsewithchs WHERE zeme IN ('CZE','DEU') AND c_min>=0.4 AND "
         "c_min<>0 AND c_max<=0.5 AND c_max<>0 ORDER BY zeme,key_int"));

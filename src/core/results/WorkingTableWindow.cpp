@@ -11,7 +11,7 @@ namespace results
 namespace
 {
 
-WindowContext withKind(WindowContext context, int kind)
+WindowContext withKind(WindowContext context, app::WindowKind kind)
 {
     context.kind = kind;
     return context;
@@ -19,7 +19,7 @@ WindowContext withKind(WindowContext context, int kind)
 
 } // namespace
 
-WorkingTableWindow::WorkingTableWindow(WindowContext context, int kind,
+WorkingTableWindow::WorkingTableWindow(WindowContext context, app::WindowKind kind,
                                        GradeTableCountries countries, AllRowsComposition allRows,
                                        QObject* parent)
     : CommandSet(withKind(std::move(context), kind), parent), m_countries(std::move(countries)),

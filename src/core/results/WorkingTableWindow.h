@@ -20,7 +20,7 @@ public:
     enum class AllRowsComposition { AsCurrentRow, NotOffered };
 
     // kind: the window kind code written into `frm`, which replaces the context's.
-    WorkingTableWindow(WindowContext context, int kind, GradeTableCountries countries,
+    WorkingTableWindow(WindowContext context, app::WindowKind kind, GradeTableCountries countries,
                        AllRowsComposition allRows, QObject* parent = nullptr);
 
     const GradeTableCountries& countries() const { return m_countries; }

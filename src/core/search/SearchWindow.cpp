@@ -8,7 +8,7 @@ namespace search
 
 SearchWindow::SearchWindow(results::WindowContext context, SearchMode mode,
                            results::GradeTableCountries countries, QObject* parent)
-    : WorkingTableWindow(std::move(context), static_cast<int>(mode), std::move(countries),
+    : WorkingTableWindow(std::move(context), windowKindOf(mode), std::move(countries),
                          AllRowsComposition::NotOffered, parent),
       m_search(connection(), mode, this->context().workstation, CisSoub(),
                this->context().jazykData),

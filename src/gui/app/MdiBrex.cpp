@@ -12,10 +12,12 @@
 #include "app/Settings.h"
 #include "app/SystemServices.h"
 #include "db/DbError.h"
+#include "shell/CommandDispatcher.h"
 #include "shell/CountryListChoice.h"
 #include "shell/HelpGuide.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MainMenuLayout.h"
+#include "shell/ResultCommands.h"
 #include "shell/ResultWindow.h"
 #include "shell/ShellCaptions.h"
 #include "shell/ShellGeometry.h"
@@ -125,6 +127,18 @@ MdiBrex::MdiBrex(ShellEnvironment environment, QWidget* parent)
     m_state.Pozadi = m_env.settings->value(app::SettingKey::Picture) == QLatin1String("1");
     buildWindow();
     m_login = new LoginController(*this, m_env);
+    m_ownCommands = {
+        {QStringLiteral("Konec"), [this] { Konec(); }},
+        {QStringLiteral("TileVertically"), [this] { tileVertically(); }},
+        {QStringLiteral("Cascade"), [this] { m_area->cascadeSubWindows(); }},
+        {QStringLiteral("ArrangeIcons"), [this] { arrangeIcons(); }},
+        {QStringLiteral("NovePrihlaseni"), [this] { NovePrihlaseni(); }},
+        {QStringLiteral("Help"), [this] { openHelp(); }},
+        {QStringLiteral("Settings"), [this] { launchDialog(&DialogLauncher::showSettings); }},
+        {QStringLiteral("ConnectedWorkstations"),
+         [this] { launchDialog(&DialogLauncher::showConnectedWorkstations); }},
+        {QStringLiteral("About"), [this] { launchDialog(&DialogLauncher::showAbout); }},
+    };
     connectCommands();
 
     m_timer.setInterval(TimerMilliseconds);
@@ -362,49 +376,34 @@ void MdiBrex::setWindowOpener(OpenedWindow window, std::function<void()> opener)
 void MdiBrex::onMenuItem(const QString& name)
 {
     const auto window = openedWindows().constFind(name);
-    if (window != openedWindows().constEnd()) {
+    if (window != openedWindows().constEnd())
         openWindow(*window);
-        return;
-    }
-    if (app::resultCommandMenuItems().contains(name)) {
+    else if (app::resultCommandMenuItems().contains(name))
         runResultCommand(name);
-        return;
-    }
-    if (name == QLatin1String("mnuKonec"))
-        Konec();
-    else if (name == QLatin1String("mnuDlazdice"))
-        tileVertically();
-    else if (name == QLatin1String("mnuKaskada"))
-        m_area->cascadeSubWindows();
-    else if (name == QLatin1String("mnuIkony"))
-        arrangeIcons();
-    else if (name == QLatin1String("mnuNovePrihlaseni"))
-        NovePrihlaseni();
-    else if (name == QLatin1String("mnuNapoveda"))
-        openHelp();
-    else if (m_launcher && name == QLatin1String("mnuNastaveni"))
-        m_launcher->showSettings(*this);
-    else if (m_launcher && name == QLatin1String("mnuPrihlaseniUzivatele"))
-        m_launcher->showConnectedWorkstations(*this);
-    else if (m_launcher && name == QLatin1String("mnuOAplikaci"))
-        m_launcher->showAbout(*this);
+    else
+        runOwnCommand(app::mainWindowCommandFor(name));
 }
 
 void MdiBrex::onToolbarButton(const QString& key)
 {
     const auto window = openedWindows().constFind(key);
-    if (window != openedWindows().constEnd()) {
+    if (window != openedWindows().constEnd())
         openWindow(*window);
-        return;
-    }
-    if (key == QLatin1String("tlbDlazdice"))
-        tileVertically();
-    else if (key == QLatin1String("tlbKaskada"))
-        m_area->cascadeSubWindows();
-    else if (key == QLatin1String("tlbIkony"))
-        arrangeIcons();
-    else if (key == QLatin1String("tlbKonec"))
-        Konec();
+    else
+        runOwnCommand(app::mainWindowCommandFor(key));
+}
+
+void MdiBrex::runOwnCommand(const QString& command)
+{
+    const auto handler = m_ownCommands.constFind(command);
+    if (handler != m_ownCommands.constEnd())
+        (*handler)();
+}
+
+void MdiBrex::launchDialog(void (DialogLauncher::*dialog)(MdiBrex&))
+{
+    if (m_launcher)
+        (m_launcher->*dialog)(*this);
 }
 
 void MdiBrex::openWindow(OpenedWindow window)
@@ -423,25 +422,25 @@ void MdiBrex::openWindow(OpenedWindow window)
         m_state.fCombo = true;
         break;
     case OpenedWindow::SearchByDesignation:
-        m_state.frm = 3;
+        m_state.frm = app::WindowKind::SearchByDesignation;
         break;
     case OpenedWindow::SearchByStandard:
-        m_state.frm = 4;
+        m_state.frm = app::WindowKind::SearchByStandard;
         break;
     case OpenedWindow::CompositionSearch:
-        m_state.frm = 2;
+        m_state.frm = app::WindowKind::FoundStandards;
         m_state.idfChSloz = 1;
         break;
     case OpenedWindow::MechanicalProperties:
-        m_state.frm = app::NoResultWindowKind;
+        m_state.frm = app::WindowKind::None;
         m_state.MechV = true;
         break;
     case OpenedWindow::EquivalentsBySimilarity:
-        m_state.frm = 0;
+        m_state.frm = app::WindowKind::EquivalentsBySimilarity;
         m_state.Ekv = true;
         break;
     case OpenedWindow::EquivalentsByComposition:
-        m_state.frm = 1;
+        m_state.frm = app::WindowKind::EquivalentsByComposition;
         m_state.Ekv = true;
         break;
     case OpenedWindow::UpdateFromDisk:
@@ -450,7 +449,7 @@ void MdiBrex::openWindow(OpenedWindow window)
     }
     runWindowOpener(opener->second);
     if (window == OpenedWindow::MechanicalProperties)
-        m_state.frm = 5;
+        m_state.frm = app::WindowKind::MechanicalProperties;
 }
 
 void MdiBrex::onCountryChosen(int index)
@@ -505,7 +504,7 @@ void MdiBrex::runResultCommand(const QString& menuItem)
         app::resultCommandFor(menuItem, m_state.frm, m_state.fDotazy);
     if (!command)
         return;
-    if (m_dispatcher.dispatch(*window, *command, checkedBefore) &&
+    if (CommandDispatcher::shared().dispatch(*window, *command, checkedBefore) &&
         command->name == app::CloseQueryInfoCommand)
         m_menus->item(QStringLiteral("mnuDotaz"))->setChecked(false);
 }

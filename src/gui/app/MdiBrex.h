@@ -3,7 +3,6 @@
 #include "ShellEnvironment.h"
 #include "app/LoginSettings.h"
 #include "app/Session.h"
-#include "shell/CommandDispatcher.h"
 #include "shell/MainWindowState.h"
 #include "shell/OpenedWindow.h"
 
@@ -103,6 +102,8 @@ private:
     void connectCommands();
     void onMenuItem(const QString& name);
     void onToolbarButton(const QString& key);
+    void runOwnCommand(const QString& command);
+    void launchDialog(void (DialogLauncher::*dialog)(MdiBrex&));
     void onCountryChosen(int index);
     void onLanguageChosen(const QString& name);
     void onTimer();
@@ -136,7 +137,8 @@ private:
     LoginController* m_login = nullptr;
     QTimer m_timer;
     int m_ticks = 0;
-    CommandDispatcher m_dispatcher;
+    // The handlers of the main window's own commands of the command table.
+    QHash<QString, std::function<void()>> m_ownCommands;
     DialogLauncher* m_launcher = nullptr;
     std::map<OpenedWindow, std::function<void()>> m_openers;
     QHash<QString, bool> m_wanted;

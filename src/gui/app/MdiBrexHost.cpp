@@ -112,7 +112,7 @@ void MdiBrexHost::windowOpened()
 
 void MdiBrexHost::windowClosed()
 {
-    m_main.state().frm = app::NoResultWindowKind;
+    m_main.state().frm = app::WindowKind::None;
     m_main.ClearCommandChecks();
     windowOpened();
     setProgress(0);

@@ -28,7 +28,7 @@ protected:
     {
         auto w = std::make_unique<FoundStandardsWindow>(
             results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(),
-                                   10, 0},
+                                   10, app::WindowKind::EquivalentsBySimilarity},
             *results::GradeTableCountries::fromChoice(data::DatabaseKind::Ferrous, pom));
         QObject::connect(w.get(), &results::CommandSet::databaseFailed,
                          [this](const QString& text) { failures << text; });
@@ -68,7 +68,7 @@ protected:
 TEST_P(FoundStandardsWindowTest, ShowsTheGradesOfTheChosenCountriesWithTheirComposition)
 {
     auto w = window(QStringLiteral("(zeme='DEU' OR zeme='CZE')"));
-    EXPECT_EQ(w->kind(), 2);
+    EXPECT_EQ(w->kind(), app::WindowKind::FoundStandards);
     EXPECT_EQ(w->countryText(), QStringLiteral("Zem : 'CZE' OR 'DEU' OR "));
     EXPECT_EQ(w->standards().table(), QStringLiteral("pracnalez3x%1").arg(w->CisSoub()));
     ASSERT_EQ(w->search(carbon("0,4", "0,5")), 2);

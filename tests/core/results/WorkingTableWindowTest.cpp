@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<WorkingTableWindow> openWithResult(const WindowKind& kind)
     {
         auto w = kind.open(results::WindowContext{connection.get(), QStringLiteral("3"), QString(),
-                                                  temp.path(), 10, 0},
+                                                  temp.path(), 10, app::WindowKind::None},
                            *results::GradeTableCountries::fromChoice(data::DatabaseKind::Ferrous,
                                                                      QStringLiteral("*")));
         QObject::connect(w.get(), &results::CommandSet::databaseFailed,
