@@ -1,4 +1,5 @@
 #include "DemoShellFixture.h"
+#include "support/QtPrinting.h"
 
 #include "ResultsTestHost.h"
 #include "app/ResultWindowsSetup.h"
@@ -25,9 +26,9 @@ void DemoShellTest::SetUp()
     host = std::make_unique<MdiBrexHost>(shell);
     installSearchWindows(shell, *host);
     logIn(demo->params());
-    if (shell.Databaze() != QLatin1String("BREX32_Z"))
-        shell.ChooseDatabase(QStringLiteral("BREX32_Z"));
-    ASSERT_EQ(shell.Databaze(), QStringLiteral("BREX32_Z"));
+    if (shell.Databaze() != data::DatabaseChoice::Ferrous)
+        shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    ASSERT_EQ(shell.Databaze(), data::DatabaseChoice::Ferrous);
 }
 
 void DemoShellTest::TearDown()

@@ -10,6 +10,7 @@
 #include "results/frmFiltr.h"
 #include "results/frmTabZeme.h"
 #include "shell/MainWindowState.h"
+#include "support/QtPrinting.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,9 +51,9 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
     installResultWindows(shell);
     logIn(demo->params());
-    if (shell.Databaze() != QLatin1String("BREX32_Z"))
-        shell.ChooseDatabase(QStringLiteral("BREX32_Z"));
-    ASSERT_EQ(shell.Databaze(), QStringLiteral("BREX32_Z"));
+    if (shell.Databaze() != data::DatabaseChoice::Ferrous)
+        shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    ASSERT_EQ(shell.Databaze(), data::DatabaseChoice::Ferrous);
 
     // Czech grades from the country list.
     auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));

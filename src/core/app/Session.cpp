@@ -105,7 +105,7 @@ std::optional<LoginProblem> Session::Pripoj(const db::ConnectionParams& server, 
     if (found.databases.isEmpty())
         return problem(LoginProblem::Kind::NoDatabase, {674_txt});
     if (found.both() && m_config.SaveLoginSettings)
-        m_config.SaveLoginSettings(QStringLiteral("Obe"));
+        m_config.SaveLoginSettings(data::DatabaseChoice::Both);
     return std::nullopt;
 }
 
@@ -199,7 +199,7 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
     WriteTrace(QStringLiteral("Kontrola prihlaseni"));
     db::Connection& c = *m_connection;
     if (m_config.SaveLoginSettings)
-        m_config.SaveLoginSettings(m_database);
+        m_config.SaveLoginSettings(data::choiceOf(databaseKind()));
     data::schema::ensureWorkstationTable(c);
     m_presence->announce();
     if (m_presence->sessionsOfThisProgram() > MaxSessionsPerProgram) {

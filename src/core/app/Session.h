@@ -21,7 +21,7 @@ struct SessionConfig {
     QString dataFolder;       // holds Temp/ and BrexHelp/
     // Saves the login (server, user, password, last database) once the server accepted it;
     // given the database chosen, or "Obe" while both are offered.
-    std::function<void(const QString& database)> SaveLoginSettings;
+    std::function<void(data::DatabaseChoice database)> SaveLoginSettings;
 };
 
 // What the login found on the server.

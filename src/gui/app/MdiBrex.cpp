@@ -89,11 +89,6 @@ const QStringList& launchedDialogs()
     return items;
 }
 
-bool isFerrous(const QString& databaze)
-{
-    return databaze.compare(QLatin1String("BREX32_Z"), Qt::CaseInsensitive) == 0;
-}
-
 // More than 256 colours: the pictures are shown in colour.
 bool richDisplay()
 {
@@ -115,7 +110,7 @@ MdiBrex::MdiBrex(ShellEnvironment environment, QWidget* parent)
     config.programVersion = m_env.programVersion;
     config.specialPassword = m_env.settings->value(app::SettingKey::SpecialPassword);
     config.dataFolder = m_env.dataFolder;
-    config.SaveLoginSettings = [this](const QString& database) {
+    config.SaveLoginSettings = [this](data::DatabaseChoice database) {
         const app::LoginData login = m_login->login();
         const auto kept =
             app::SaveLoginSettings(*m_env.settings, *m_env.passwords, login, database);
@@ -268,7 +263,7 @@ void MdiBrex::NactiTexty()
 void MdiBrex::refreshCountryList()
 {
     QStringList captions;
-    for (int number : app::countryMenuTexts(isFerrous(m_databaze)))
+    for (int number : app::countryMenuTexts(data::isFerrous(m_databaze)))
         captions << app::txt(number);
     m_menus->setCountries(captions);
     QComboBox* list = m_toolbar->countryList();
@@ -342,7 +337,7 @@ void MdiBrex::EnableFunctionMenus(bool enabled)
 
 void MdiBrex::ShowMechanicalCommandsOfMainWindow()
 {
-    const bool ferrous = isFerrous(m_databaze);
+    const bool ferrous = data::isFerrous(m_databaze);
     for (const char* name : {"mnuMechVlast", "mnuMV"}) {
         const QString item = QLatin1String(name);
         m_menus->item(item)->setVisible(ferrous);
@@ -611,7 +606,7 @@ void MdiBrex::SetProgress(int value)
 
 void MdiBrex::bothDatabasesFound()
 {
-    m_databaze = app::BothDatabases;
+    m_databaze = data::DatabaseChoice::Both;
     m_state.bothFound = true;
     Obe_Menu(false);
     m_title->TitulekStart(m_databaze);
@@ -626,7 +621,7 @@ void MdiBrex::bothDatabasesFound()
 void MdiBrex::databaseOpened(const QString& server)
 {
     m_server = server;
-    m_databaze = m_session->Databaze();
+    m_databaze = data::choiceOf(m_session->databaseKind());
     setWindowTitle(app::mainWindowCaption(m_databaze, m_server));
     if (!m_state.bothFound) {
         Obe_Menu(true);
@@ -646,18 +641,18 @@ void MdiBrex::databaseOpened(const QString& server)
     }
 }
 
-void MdiBrex::ChooseDatabase(const QString& database)
+void MdiBrex::ChooseDatabase(data::DatabaseKind database)
 {
     m_session->disconnect();
     // Neither button answers while the connection is made.
     m_title->ferrousButton()->setEnabled(false);
     m_title->nonFerrousButton()->setEnabled(false);
-    m_databaze = database;
+    m_databaze = data::choiceOf(database);
     Obe_Menu(true);
-    app::WriteTrace(QStringLiteral("Vybrana databaze je ") + database);
-    m_login->connectDatabase(database);
+    app::WriteTrace(QStringLiteral("Vybrana databaze je ") + data::databaseName(database));
+    m_login->connectDatabase(data::databaseName(database));
     NactiTexty();
-    const bool ferrous = isFerrous(database);
+    const bool ferrous = database == data::DatabaseKind::Ferrous;
     m_title->ferrousButton()->setEnabled(!ferrous);
     m_title->nonFerrousButton()->setEnabled(ferrous);
 }
@@ -665,7 +660,7 @@ void MdiBrex::ChooseDatabase(const QString& database)
 void MdiBrex::NovePrihlaseni()
 {
     m_session->disconnect();
-    m_databaze.clear();
+    m_databaze = data::DatabaseChoice::None;
     m_state.bothFound = false;
     Obe_Menu(false);
     m_title->ferrousButton()->setEnabled(true);

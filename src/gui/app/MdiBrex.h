@@ -43,8 +43,9 @@ public:
     // Public values other windows read and write by name.
     app::MainWindowState& state() { return m_state; }
     app::Session& session() { return *m_session; }
-    // `Databaze`: "BREX32_Z", "BREX32_NZ", "Obe" while both are on offer, empty before a login.
-    const QString& Databaze() const { return m_databaze; }
+    // `Databaze`: the database in use, both while the user has still to choose, none before a
+    // login.
+    data::DatabaseChoice Databaze() const { return m_databaze; }
     QMdiArea* mdiArea() const { return m_area; }
     app::Settings& settings() { return *m_env.settings; }
     const ShellEnvironment& environment() const { return m_env; }
@@ -72,7 +73,7 @@ public:
     void ShowProgress(bool show);
     void SetProgress(int value);
     // `ChooseDatabase` of the title screen.
-    void ChooseDatabase(const QString& database);
+    void ChooseDatabase(data::DatabaseKind database);
     // `mnuNovePrihlaseni`.
     void NovePrihlaseni();
 
@@ -127,7 +128,7 @@ private:
     ShellEnvironment m_env;
     std::unique_ptr<app::Session> m_session;
     app::MainWindowState m_state;
-    QString m_databaze;
+    data::DatabaseChoice m_databaze = data::DatabaseChoice::None;
     QString m_server;
     QMdiArea* m_area = nullptr;
     MainMenuBar* m_menus = nullptr;

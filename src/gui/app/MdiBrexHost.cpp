@@ -23,7 +23,7 @@ QString MdiBrexHost::workstation() const
 
 data::DatabaseKind MdiBrexHost::databaseKind() const
 {
-    return data::kindOfDatabase(m_main.Databaze());
+    return m_main.session().databaseKind();
 }
 
 QString MdiBrexHost::tempFolder() const

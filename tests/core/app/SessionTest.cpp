@@ -5,6 +5,7 @@
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "db/Dialect.h"
+#include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ protected:
         c.programVersion = version;
         c.specialPassword = QStringLiteral("lune4826");
         c.dataFolder = dataFolder.path();
-        c.SaveLoginSettings = [this](const QString& database) { savedLogins << database; };
+        c.SaveLoginSettings = [this](data::DatabaseChoice database) { savedLogins << database; };
         return c;
     }
 
@@ -72,7 +73,7 @@ protected:
     }
 
     QTemporaryDir dataFolder;
-    QStringList savedLogins;
+    QList<data::DatabaseChoice> savedLogins;
 };
 
 TEST_P(SessionTest, FirstConnectionPreparesTheDatabaseAndASecondChangesNothing)
@@ -85,7 +86,7 @@ TEST_P(SessionTest, FirstConnectionPreparesTheDatabaseAndASecondChangesNothing)
     EXPECT_EQ(session.Udaje().first(), QStringLiteral("C"));
     EXPECT_EQ(session.tempFolder(), dataFolder.filePath(QStringLiteral("Temp/")));
     EXPECT_TRUE(QFileInfo(dataFolder.filePath(QStringLiteral("BrexHelp"))).isDir());
-    EXPECT_EQ(savedLogins, QStringList{QStringLiteral("BREX32_Z")});
+    EXPECT_EQ(savedLogins, QList<data::DatabaseChoice>{data::DatabaseChoice::Ferrous});
     const QStringList afterFirst = objects();
     for (const char* name : {"aktualhotovo", "oznacen", "prihlaseni", "ver", "vsewithchs"})
         EXPECT_TRUE(afterFirst.contains(QString::fromLatin1(name))) << name;
@@ -300,7 +301,7 @@ TEST_P(SessionTest, DiscoveryFindsWhichDatabasesExist)
     addGradeTables(*nz, data::DatabaseKind::NonFerrous);
     ASSERT_FALSE(session.Pripoj(server->params(), found).has_value());
     EXPECT_TRUE(found.both());
-    EXPECT_EQ(savedLogins, QStringList{QStringLiteral("Obe")});
+    EXPECT_EQ(savedLogins, QList<data::DatabaseChoice>{data::DatabaseChoice::Both});
     EXPECT_FALSE(session.isConnected()); // nothing is open until the user chooses
 
     ASSERT_FALSE(connect(session, QStringLiteral("BREX32_NZ")).has_value());
