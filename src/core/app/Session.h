@@ -20,7 +20,7 @@ struct SessionConfig {
     QString specialPassword;  // typed or stored, it logs in with the account's empty password
     QString dataFolder;       // holds Temp/ and BrexHelp/
     // Saves the login (server, user, password, last database) once the server accepted it;
-    // given the database chosen, or "Obe" while both are offered.
+    // given the database chosen, or both while both are offered.
     std::function<void(data::DatabaseChoice database)> SaveLoginSettings;
 };
 

@@ -31,7 +31,7 @@ public:
     QPushButton* nonFerrousButton() const { return m_nonFerrous; }
 
 signals:
-    // `ChooseDatabase`: "BREX32_Z" or "BREX32_NZ".
+    // `ChooseDatabase`: the kind the user chose.
     void databaseChosen(data::DatabaseKind database);
 
 protected:
