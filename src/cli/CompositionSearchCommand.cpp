@@ -86,9 +86,8 @@ int CompositionSearchCommand::run(const CommandArguments& arguments, CommandCont
         // The program makes this view at every login; a database that was never opened by
         // it gets it here.
         data::schema::ensureGradesWithComposition(*connection, kind);
-        auto result = connection->openResult(
-            equivalents::compositionSearchQuery(condition, countries.codes), 1024);
-        printResult(*result, context.out(), context.options().format);
+        printRows(*connection, equivalents::compositionSearchQuery(condition, countries.codes),
+                  context.out(), context.options().format);
     } catch (const db::DbError& e) {
         throw CommandFailed(e.serverMessage().simplified());
     }

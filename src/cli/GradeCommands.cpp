@@ -17,13 +17,12 @@ const QString KindOption = QStringLiteral("kind");
 const QString NumberOption = QStringLiteral("number");
 
 // The windows copy such a result into a working table of their own; here it is read straight
-// from the data, block by block, and nothing is written.
+// from the data as the server sends it, and nothing is written.
 int printQuery(CommandContext& context, const QString& statement)
 {
     auto connection = context.openDatabase();
     try {
-        auto result = connection->openResult(statement, 1024);
-        printResult(*result, context.out(), context.options().format);
+        printRows(*connection, statement, context.out(), context.options().format);
     } catch (const db::DbError& e) {
         throw CommandFailed(e.serverMessage().simplified());
     }

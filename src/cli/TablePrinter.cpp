@@ -1,6 +1,8 @@
 #include "TablePrinter.h"
 
-#include "db/ResultSet.h"
+#include "db/Connection.h"
+
+#include <optional>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,17 +131,15 @@ void TablePrinter::finish()
     m_out.flush();
 }
 
-void printResult(db::ResultSet& result, QTextStream& out, OutputFormat format)
+void printRows(db::Connection& connection, const QString& statement, QTextStream& out,
+               OutputFormat format)
 {
-    TablePrinter printer(out, format, result.columnNames());
-    const int columns = result.columnCount();
-    std::vector<QVariant> values(static_cast<size_t>(columns));
-    for (int r = 0; r < result.rowCount(); ++r) {
-        for (int c = 0; c < columns; ++c)
-            values[static_cast<size_t>(c)] = result.value(r, c);
-        printer.row(values);
-    }
-    printer.finish();
+    std::optional<TablePrinter> printer;
+    connection.forEachRow(
+        statement, [&](const QStringList& columns) { printer.emplace(out, format, columns); },
+        [&](const db::Connection::Row& row) { printer->row(row); });
+    if (printer)
+        printer->finish();
 }
 
 } // namespace cli

@@ -9,7 +9,7 @@
 
 namespace db
 {
-class ResultSet;
+class Connection;
 }
 
 namespace cli
@@ -33,7 +33,8 @@ private:
     bool m_first = true;
 };
 
-// Every row of the result in order, read block by block.
-void printResult(db::ResultSet& result, QTextStream& out, OutputFormat format);
+// Every row of the statement's result in order, streamed from the server as it comes.
+void printRows(db::Connection& connection, const QString& statement, QTextStream& out,
+               OutputFormat format);
 
 } // namespace cli

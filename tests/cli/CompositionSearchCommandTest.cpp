@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
 #include "TablePrinter.h"
+#include "db/ResultSet.h"
 
 #include "data/ElementLists.h"
 #include "data/SystemSchema.h"
@@ -129,7 +130,14 @@ TEST_P(CompositionSearchCommandTest, GivesWhatTheFoundStandardsWindowHolds)
     {
         QTextStream out(&windowRows);
         auto shown = c->openResult(window.baseStatement());
-        cli::printResult(*shown, out, cli::OutputFormat::Tsv);
+        cli::TablePrinter printer(out, cli::OutputFormat::Tsv, shown->columnNames());
+        for (int row = 0; shown->hasRow(row); ++row) {
+            std::vector<QVariant> values;
+            for (int column = 0; column < shown->columnCount(); ++column)
+                values.push_back(shown->value(row, column));
+            printer.row(values);
+        }
+        printer.finish();
     }
     window.removeWorkingObjects();
 

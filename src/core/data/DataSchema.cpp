@@ -63,7 +63,20 @@ Table gradeTable(DatabaseKind kind)
     t.columns.push_back({QStringLiteral("key_int"), Type::Integer});
     if (kind == DatabaseKind::NonFerrous)
         t.columns.push_back({QStringLiteral("v"), Type::Text});
+    // The search key of znac (data::searchKey): compared exactly, so its index serves a
+    // designation with a fixed beginning.
+    t.columns.push_back({QStringLiteral("znac_s"), Type::Code});
     return t;
+}
+
+// One row per standard of a grade (a grade adopting an EN or ISO standard has two), with the
+// search keys of data::standardKeys: the index ranges of a search by standard.
+Table standardKeyTable()
+{
+    return {QStringLiteral("vse_normy"),
+            {{QStringLiteral("key_int"), Type::Integer},
+             {QStringLiteral("norma_s"), Type::Code},
+             {QStringLiteral("cislo_s"), Type::Code}}};
 }
 
 Table compositionLimitsTable(DatabaseKind kind)
@@ -134,6 +147,7 @@ std::vector<Table> tables(DatabaseKind kind)
 {
     std::vector<Table> out;
     out.push_back(gradeTable(kind));
+    out.push_back(standardKeyTable());
     out.push_back(codeTable(QStringLiteral("mat"), {QStringLiteral("mat"), Type::Text},
                             QStringLiteral("vyznam")));
     if (kind == DatabaseKind::NonFerrous)
@@ -307,6 +321,9 @@ QStringList dataIndexStatements(DatabaseKind)
         {"ix_vse_zeme", "vse", "zeme, key_int", false},
         {"ix_vse_znac", "vse", "znac", false},
         {"ix_vse_cislo", "vse", "cislo_int", false},
+        {"ix_vse_znac_s", "vse", "znac_s", false},
+        {"ix_vse_normy_norma", "vse_normy", "norma_s, key_int", false},
+        {"ix_vse_normy_cislo", "vse_normy", "cislo_s, key_int", false},
         {"ix_ocvse_ch_cislo", "ocvse_ch", "cislo_int", true},
         {"ix_chemsloz_cislo", "chemsloz", "cislo_int", true},
         {"ix_chstisk_cislo", "chstisk", "cislo_int", true},
@@ -337,6 +354,11 @@ void createDataIndexes(db::Connection& connection, DatabaseKind kind)
 {
     for (const QString& statement : dataIndexStatements(kind))
         connection.execute(statement);
+}
+
+void refreshStatistics(db::Connection& connection)
+{
+    connection.execute(connection.dialect().refreshStatistics());
 }
 
 } // namespace data

@@ -34,5 +34,8 @@ const QStringList& heatTreatmentColumns();
 
 void createDataTables(db::Connection& connection, DatabaseKind kind);
 void createDataIndexes(db::Connection& connection, DatabaseKind kind);
+// After a bulk load, outside its transaction: the planner's statistics, without which it would
+// not know that a search key range is narrower than a country.
+void refreshStatistics(db::Connection& connection);
 
 } // namespace data

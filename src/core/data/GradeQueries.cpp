@@ -1,6 +1,7 @@
 #include "data/GradeQueries.h"
 
 #include "data/SearchForms.h"
+#include "data/SearchKeys.h"
 #include "db/SqlText.h"
 
 namespace data
@@ -133,11 +134,15 @@ QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
 QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
                          const QString& criterion)
 {
+    // The condition decides; an index range of the stored search keys, where the pattern has a
+    // fixed beginning, spares reading the grades it cannot find.
+    const QString range = indexRangeOf(criterion);
     return orderedByCountry(
         QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,"
                        "%1vyznam FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
             .arg(jazykData) +
-        countryCondition + QStringLiteral(") AND ") + criterion);
+        countryCondition + QStringLiteral(") AND ") + criterion +
+        (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
 }
 
 } // namespace data

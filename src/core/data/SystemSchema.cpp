@@ -24,6 +24,10 @@ void ensureMarksTable(db::Connection& c)
                             QStringLiteral("key_int %1, UserID varchar(15), frm %1, "
                                            "NazevTab varchar(25), Ozn %2")
                                 .arg(c.dialect().integerType(), c.dialect().flagType()));
+    // Every statement on marks names one window's table; a table marked all through holds a
+    // million of them.
+    c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_oznacen_okno ON Oznacen "
+                             "(UserID, frm, NazevTab, key_int)"));
 }
 
 void ensureWorkstationTable(db::Connection& c)

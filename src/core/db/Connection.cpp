@@ -43,7 +43,15 @@ void Connection::forEachRow(const QString& sql, const std::function<void(const R
                             const QVariantList& params)
 {
     notify(sql);
-    doForEachRow(sql, params, onRow);
+    doForEachRow(sql, params, onRow, {});
+}
+
+void Connection::forEachRow(const QString& sql,
+                            const std::function<void(const QStringList&)>& onColumns,
+                            const std::function<void(const Row&)>& onRow)
+{
+    notify(sql);
+    doForEachRow(sql, {}, onRow, onColumns);
 }
 
 std::unique_ptr<ResultSet> Connection::openResult(const QString& sql, int blockSize)

@@ -44,12 +44,19 @@ public:
     // them; for whole-result passes such as mirroring marks into a file or writing an export.
     void forEachRow(const QString& sql, const std::function<void(const Row&)>& onRow,
                     const QVariantList& params = {});
-    // A result of any size, read in blocks on demand.
+    // The same, telling the names of the columns before the first row (also when there is none).
+    void forEachRow(const QString& sql, const std::function<void(const QStringList&)>& onColumns,
+                    const std::function<void(const Row&)>& onRow);
+    // A result of any size, read in blocks on demand. A statement ordered by plain columns of
+    // its result that tell its rows apart is read by key and counted in the background when it
+    // is large; any other is counted at once.
     std::unique_ptr<ResultSet> openResult(const QString& sql, int blockSize = 256);
 
     virtual void setStatementTimeout(int seconds) = 0;
     // True while the server still answers.
     virtual bool isAlive() = 0;
+    // Stops the statement running on this connection; may be called from any thread.
+    virtual void interrupt() = 0;
 
     void beginTransaction() { execute(QStringLiteral("BEGIN")); }
     void commit() { execute(QStringLiteral("COMMIT")); }
@@ -65,7 +72,8 @@ protected:
     virtual std::vector<Row> doRows(const QString& sql, const QVariantList& params) = 0;
     virtual std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) = 0;
     virtual void doForEachRow(const QString& sql, const QVariantList& params,
-                              const std::function<void(const Row&)>& onRow) = 0;
+                              const std::function<void(const Row&)>& onRow,
+                              const std::function<void(const QStringList&)>& onColumns) = 0;
 
 private:
     void notify(const QString& sql) const

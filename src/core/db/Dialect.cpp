@@ -23,6 +23,7 @@ public:
     {
         return (isView ? dropViewIfExists(name) : dropTableIfExists(name));
     }
+    QString refreshStatistics() const override { return QStringLiteral("ANALYZE"); }
 };
 
 class PostgresDialect : public Dialect
@@ -44,6 +45,8 @@ public:
         return (isView ? dropViewIfExists(name) : dropTableIfExists(name)) +
                QStringLiteral(" CASCADE");
     }
+    // VACUUM also marks the pages all-visible, which lets counts read the indexes alone.
+    QString refreshStatistics() const override { return QStringLiteral("VACUUM (ANALYZE)"); }
 };
 
 } // namespace

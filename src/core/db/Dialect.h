@@ -44,6 +44,9 @@ public:
     // Dropping one of our own objects together with the views built on it (history views
     // of a window stack on each other); SQLite does not track such dependencies.
     virtual QString dropObjectCascade(bool isView, const QString& name) const = 0;
+    // Gathers the statistics the query planner chooses its indexes by, after a bulk load and
+    // outside a transaction.
+    virtual QString refreshStatistics() const = 0;
 };
 
 } // namespace db

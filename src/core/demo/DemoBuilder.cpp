@@ -192,6 +192,7 @@ BuiltDatabase DemoBuilder::buildDatabase(data::DatabaseKind kind)
         writeDemoNote(*connection, demonstrationNote());
         data::createDataIndexes(*connection, kind);
         transaction.commit();
+        data::refreshStatistics(*connection);
         result.grades = key;
         result.compositions = numbers.count();
     } catch (...) {

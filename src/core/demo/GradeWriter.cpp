@@ -2,6 +2,7 @@
 
 #include "data/GradeQueries.h"
 #include "data/SearchForms.h"
+#include "data/SearchKeys.h"
 
 namespace demo
 {
@@ -16,6 +17,7 @@ QStringList gradeColumns(data::DatabaseKind kind)
         QStringLiteral("mat"),    QStringLiteral("cislo_int"), QStringLiteral("key_int")};
     if (kind == data::DatabaseKind::NonFerrous)
         columns << QStringLiteral("v");
+    columns << QStringLiteral("znac_s");
     return columns;
 }
 
@@ -58,7 +60,9 @@ QString similarityCode(const QString& code)
 }
 
 GradeWriter::GradeWriter(db::Connection& connection, data::DatabaseKind kind)
-    : m_kind(kind), m_writer(connection, QStringLiteral("vse"), gradeColumns(kind))
+    : m_kind(kind), m_writer(connection, QStringLiteral("vse"), gradeColumns(kind)),
+      m_standards(connection, QStringLiteral("vse_normy"),
+                  {QStringLiteral("key_int"), QStringLiteral("norma_s"), QStringLiteral("cislo_s")})
 {
 }
 
@@ -75,13 +79,17 @@ void GradeWriter::add(const GradeRow& row)
                            row.key};
     if (m_kind == data::DatabaseKind::NonFerrous)
         values << textOrNull(row.semiProduct);
+    values << data::searchKey(row.znac());
     m_writer.add(values);
+    for (const data::StandardKey& key : data::standardKeys(row.normaHl()))
+        m_standards.add({row.key, key.standard, textOrNull(key.number)});
     ++m_counts[row.country];
 }
 
 void GradeWriter::finish()
 {
     m_writer.finish();
+    m_standards.finish();
 }
 
 std::vector<CountryKinds> countryKindsOf(const DatabaseFacts& facts, data::DatabaseKind kind)

@@ -30,7 +30,8 @@ struct GradeRow {
 // The similarity characters of one code: the code and its closing character 7.
 QString similarityCode(const QString& code);
 
-// Writes vse and counts the grades of every country for pocet.
+// Writes vse with the search keys of the designations and vse_normy with those of the standards,
+// and counts the grades of every country for pocet.
 class GradeWriter
 {
 public:
@@ -42,6 +43,7 @@ public:
 private:
     data::DatabaseKind m_kind;
     TableWriter m_writer;
+    TableWriter m_standards;
     QHash<QString, int> m_counts;
 };
 

@@ -112,6 +112,7 @@ SynthSummary SynthBuilder::build()
             m_options.progress(QStringLiteral("Indexing ..."));
         data::createDataIndexes(*connection, m_options.kind);
         transaction.commit();
+        data::refreshStatistics(*connection);
         summary.grades = key;
         summary.compositions = static_cast<qint64>(numbers.size());
     } catch (...) {

@@ -164,8 +164,10 @@ QVariant CommandSet::currentValue(const QString& column) const
 
 void CommandSet::setCurrentRow(int row)
 {
-    const int count = rowCount();
-    const int bounded = count == 0 ? -1 : std::clamp(row, 0, count - 1);
+    int bounded = -1;
+    if (m_rows && !m_rows->isEmpty())
+        bounded = row <= 0 ? 0 : (m_rows->hasRow(row) ? row : m_rows->rowCount() - 1);
+    followRowCount();
     if (bounded == m_currentRow)
         return;
     m_currentRow = bounded;
@@ -179,18 +181,26 @@ bool CommandSet::isMarked(qint64 key) const
     return m_marks && key > 0 && key <= INT_MAX && m_marks->isMarked(static_cast<int>(key));
 }
 
+// "…" until a large result has counted its rows.
+QString CommandSet::rowCountText() const
+{
+    if (m_rows && !m_rows->countKnown())
+        return QStringLiteral("\u2026");
+    return QString::number(rowCount());
+}
+
 QString CommandSet::recordCounterText(bool compact) const
 {
     const QString separator = compact ? QStringLiteral("/") : QStringLiteral(" / ");
     return app::txt(246) + QStringLiteral(" : ") + QString::number(m_currentRow + 1) + separator +
-           QString::number(rowCount());
+           rowCountText();
 }
 
 QString CommandSet::markedCounterText(bool compact) const
 {
     const QString separator = compact ? QStringLiteral("/") : QStringLiteral(" / ");
     return app::txt(247) + QStringLiteral(" : ") + QString::number(m_markedCount) + separator +
-           QString::number(rowCount());
+           rowCountText();
 }
 
 std::unique_ptr<db::ResultSet> CommandSet::openRows(const QString& statement)
@@ -207,7 +217,7 @@ bool CommandSet::LoadTable(const QString& statement)
     emit progress(6);
     try {
         std::unique_ptr<db::ResultSet> rows = openRows(statement);
-        if (rows->rowCount() == 0 && statement != m_history.ViewSql(0)) {
+        if (rows->isEmpty() && statement != m_history.ViewSql(0)) {
             // An empty step shows the base table again; the history stays.
             emit notice(501);
             rows.reset();
@@ -218,7 +228,7 @@ bool CommandSet::LoadTable(const QString& statement)
             applyLoadedRows(openRows(base), base);
             return true;
         }
-        if (rows->rowCount() == 0)
+        if (rows->isEmpty())
             emit notice(501); // the base table itself is empty: shown once, empty
         applyLoadedRows(std::move(rows), statement);
         return true;
@@ -240,7 +250,14 @@ void CommandSet::applyLoadedRows(std::unique_ptr<db::ResultSet> rows, const QStr
     }
     m_rows = std::move(rows);
     m_tag = statement;
-    m_currentRow = m_rows->rowCount() > 0 ? 0 : -1;
+    m_currentRow = m_rows->isEmpty() ? -1 : 0;
+    m_rowsAnnounced = m_rows->knownRowCount();
+    // A large result counts its rows in the background; the counters and the buttons that
+    // depend on the count follow when it is there.
+    m_rows->setCountListener([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { followRowCount(); }, Qt::QueuedConnection);
+    });
     refreshButtons();
     updateRowButtons();
     emit tableLoaded();
@@ -263,9 +280,10 @@ void CommandSet::refreshButtons()
     m_toolbar.setVisible(QStringLiteral("tlbVD"), findNext);
     m_toolbar.setEnabled(QStringLiteral("tlbVD"), findNext);
 
-    const int rows = rowCount();
+    const bool counted = !m_rows || m_rows->countKnown();
+    const int rows = m_rows ? m_rows->knownRowCount() : 0;
     m_toolbar.setEnabled(QStringLiteral("tlbOdVse"), m_markedCount > 0);
-    m_toolbar.setEnabled(QStringLiteral("tlbOzVse"), m_markedCount != rows);
+    m_toolbar.setEnabled(QStringLiteral("tlbOzVse"), !counted || m_markedCount != rows);
     // Showing the marked rows of a table whose one row is marked would show the same.
     const bool worthShowing = m_markedCount > 0 && !(rows == 1 && m_markedCount == 1);
     m_toolbar.setEnabled(QStringLiteral("tlbZobOzn"), marked || worthShowing);
@@ -285,6 +303,16 @@ int CommandSet::countMarkedIn(const QString& table)
     return connection()
         .scalar(data::BuildMarkedTable(QStringLiteral("COUNT(*)"), scope, true))
         .toInt();
+}
+
+void CommandSet::followRowCount()
+{
+    if (!m_rows || m_rows->knownRowCount() == m_rowsAnnounced)
+        return;
+    m_rowsAnnounced = m_rows->knownRowCount();
+    refreshButtons();
+    emit marksChanged();
+    emit toolbarChanged();
 }
 
 std::optional<int> CommandSet::baseTableCountryStart(const QString&) const
@@ -326,8 +354,9 @@ void CommandSet::goToKey(qint64 key, const QString& country)
     int row = -1;
     if (m_rows) {
         try {
-            row = country.isEmpty() ? rowOfKeyFrom(*m_rows, key)
-                                    : rowOfKey(*m_rows, key, country, countryStart(country));
+            row = country.isEmpty()
+                      ? rowOfKeyFrom(*m_rows, key)
+                      : rowOfKey(*m_rows, key, country, [&] { return countryStart(country); });
         } catch (const std::exception&) {
             row = -1;
         }

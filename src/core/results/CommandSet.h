@@ -87,6 +87,7 @@ public:
     QString baseName() const;
     const TableHistory& history() const { return m_history; }
     db::ResultSet* rows() const { return m_rows.get(); }
+    // Waits for the count of a large result; rows()->knownRowCount() does not.
     int rowCount() const;
     int markedCount() const { return m_markedCount; }
     int currentRow() const { return m_currentRow; }
@@ -162,7 +163,8 @@ signals:
     // The result shown was replaced: grids bind again.
     void tableLoaded();
     void currentRowChanged(int row);
-    // Marks or counters changed: grids repaint.
+    // Marks or counters changed, or more rows of the result are known: grids repaint and take
+    // the rows.
     void marksChanged();
     void toolbarChanged();
     void displayModeChanged(DisplayMode mode);
@@ -224,6 +226,9 @@ private:
     void moveInHistory(const std::function<void()>& move);
     void showCurrentSlot(qint64 key, const QString& country);
     void refreshButtons();
+    // The rows known grew (the count came, or a block past them was read): tells the grid.
+    void followRowCount();
+    QString rowCountText() const;
     int countMarkedIn(const QString& table);
     int countryStart(const QString& country);
     void goToKey(qint64 key, const QString& country);
@@ -246,6 +251,7 @@ private:
     std::unique_ptr<db::ResultSet> m_baseRows;
     QString m_baseStatement;
     int m_currentRow = -1;
+    int m_rowsAnnounced = 0;
     int m_markedCount = 0;
     std::unique_ptr<data::MarksFile> m_marks;
     FoundRows m_found;

@@ -60,7 +60,7 @@ FindResult CommandSet::Otevri_Vyhl_Rec(const QString& condition)
             reportFailure(error);
             return FindResult::Failed;
         }
-        if (found->rowCount() == 0)
+        if (found->isEmpty())
             return FindResult::NothingFound;
         m_found.open(std::move(found));
         m_bVyhl = true;

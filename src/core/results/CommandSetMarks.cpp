@@ -27,7 +27,7 @@ void CommandSet::Oznac_Jeden()
     }
     refreshButtons();
     emit marksChanged();
-    if (m_currentRow < rowCount() - 1)
+    if (m_rows->hasRow(m_currentRow + 1))
         setCurrentRow(m_currentRow + 1);
     emit toolbarChanged();
 }

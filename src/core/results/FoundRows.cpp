@@ -27,11 +27,11 @@ int FoundRows::count() const
 
 std::optional<FoundRecord> FoundRows::takeNext()
 {
-    if (!m_rows || m_rows->rowCount() == 0)
+    if (!m_rows || m_rows->isEmpty())
         return std::nullopt;
     FoundRecord found{m_rows->value(m_position, QStringLiteral("key_int")).toLongLong(),
                       m_rows->value(m_position, QStringLiteral("zeme")).toString()};
-    m_position = (m_position + 1) % m_rows->rowCount();
+    m_position = m_rows->hasRow(m_position + 1) ? m_position + 1 : 0;
     return found;
 }
 

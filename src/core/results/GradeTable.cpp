@@ -3,6 +3,7 @@
 #include "app/TextTable.h"
 #include "data/GradeQueries.h"
 #include "data/WorkingObjects.h"
+#include "db/Catalog.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
@@ -69,20 +70,18 @@ QString GradeTable::BuildWorkingTable()
     db::Connection& c = connection();
     const db::Dialect& dialect = c.dialect();
     c.setStatementTimeout(BuildTimeoutSeconds);
-    const data::DatabaseKind kind = m_countries.kind();
-    if (m_countries.isAll()) {
-        // All countries: a view, so nothing is copied; the grid orders it.
-        const QString select =
-            withoutOrder(data::gradeTableQuery(kind, context().jazykData, QString()));
-        c.execute(dialect.dropObjectCascade(true, viewName()));
-        c.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(viewName(), select));
-        return statementOfTable(viewName());
-    }
-    const QString select = data::gradeTableQuery(kind, context().jazykData,
-                                                 data::countryCondition(m_countries.codes()));
-    c.execute(dialect.dropObjectCascade(false, tableName()));
-    c.execute(dialect.createTableAs(tableName(), select));
-    return statementOfTable(tableName());
+    // A view, so nothing is copied: the grid reads it in the order of the index of country and
+    // key, and the first screen comes at once however many grades the countries have.
+    const bool all = m_countries.isAll();
+    const QString name = all ? viewName() : tableName();
+    const QString select = withoutOrder(
+        data::gradeTableQuery(m_countries.kind(), context().jazykData,
+                              all ? QString() : data::countryCondition(m_countries.codes())));
+    if (db::Catalog(c).tableExists(name))
+        c.execute(dialect.dropObjectCascade(false, name)); // left by an older program
+    c.execute(dialect.dropObjectCascade(true, name));
+    c.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select));
+    return statementOfTable(name);
 }
 
 int GradeTable::CountGrades(db::Connection& connection, const QString& code)
@@ -138,7 +137,8 @@ void GradeTable::dropOwnObjects()
     const db::Dialect& dialect = connection().dialect();
     tryStatement(
         dialect.dropObjectCascade(true, data::printViewName(context().workstation, CisSoub())));
-    tryStatement(dialect.dropObjectCascade(false, tableName()));
+    tryStatement(dialect.dropObjectCascade(true, tableName()));
+    tryStatement(dialect.dropObjectCascade(false, tableName())); // left by an older program
     tryStatement(dialect.dropObjectCascade(true, viewName()));
 }
 

@@ -19,13 +19,47 @@ void ResultTableModel::reload()
     beginResetModel();
     const db::ResultSet* rows = m_commands ? m_commands->rows() : nullptr;
     m_fields = rows ? rows->columnNames() : QStringList();
-    m_rows = rows ? rows->rowCount() : 0;
+    m_rows = rows ? rows->knownRowCount() : 0;
     m_keyColumn = rows ? rows->columnIndex(QStringLiteral("key_int")) : -1;
     endResetModel();
 }
 
+void ResultTableModel::takeKnownRows()
+{
+    const db::ResultSet* rows = m_commands ? m_commands->rows() : nullptr;
+    const int known = rows ? rows->knownRowCount() : 0;
+    // The grid may ask for more rows while it is told of these.
+    if (known <= m_rows || m_insertingRows)
+        return;
+    m_insertingRows = true;
+    beginInsertRows(QModelIndex(), m_rows, known - 1);
+    m_rows = known;
+    endInsertRows();
+    m_insertingRows = false;
+}
+
+bool ResultTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    const db::ResultSet* rows = m_commands ? m_commands->rows() : nullptr;
+    return !parent.isValid() && rows && !rows->countKnown();
+}
+
+void ResultTableModel::fetchMore(const QModelIndex& parent)
+{
+    db::ResultSet* rows = m_commands ? m_commands->rows() : nullptr;
+    if (parent.isValid() || !rows)
+        return;
+    try {
+        rows->hasRow(m_rows + rows->blockSize() - 1); // reads the next block
+    } catch (const std::exception&) {
+        return; // the server went away: the grid keeps what it has
+    }
+    takeKnownRows();
+}
+
 void ResultTableModel::repaintMarks()
 {
+    takeKnownRows();
     if (m_rows == 0 || m_fields.isEmpty())
         return;
     // The grid repaints only what it shows.

@@ -22,7 +22,11 @@ public:
 
     explicit ResultTableModel(results::CommandSet& commands, QObject* parent = nullptr);
 
+    // The rows known so far: all of them once the result has counted them; meanwhile the grid
+    // fetches more as it scrolls.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -38,12 +42,15 @@ public:
 private:
     void reload();
     void repaintMarks();
+    // Takes the rows the result has come to know since.
+    void takeKnownRows();
     QVariant cell(int row, int column) const;
     QString fieldOf(int column) const;
 
     QPointer<results::CommandSet> m_commands;
     QStringList m_fields;
     int m_rows = 0;
+    bool m_insertingRows = false;
     int m_keyColumn = -1;
     QHash<QString, QString> m_captions;
     QHash<QString, Qt::Alignment> m_alignments;

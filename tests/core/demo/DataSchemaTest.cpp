@@ -35,7 +35,8 @@ TEST_P(DataSchemaTest, BothDatabaseKindsGetEveryTableWithTheirElements)
         EXPECT_EQ(columnCount(*d.connection, QStringLiteral("ocvse_ch")), 1 + 5 * d.elements + 6);
         const bool ferrous = d.kind == data::DatabaseKind::Ferrous;
         EXPECT_EQ(catalog.tableExists(QStringLiteral("Polotovar")), !ferrous);
-        EXPECT_EQ(columnCount(*d.connection, QStringLiteral("vse")), ferrous ? 9 : 10);
+        // The package's columns and the search key of the designation.
+        EXPECT_EQ(columnCount(*d.connection, QStringLiteral("vse")), ferrous ? 10 : 11);
     }
 }
 

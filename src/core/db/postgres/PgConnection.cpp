@@ -1,6 +1,7 @@
 #include "db/postgres/PgConnection.h"
 
 #include "db/Dialect.h"
+#include "db/KeysetResultSet.h"
 
 #include <libpq-fe.h>
 
@@ -166,9 +167,18 @@ ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
     fail(h, res.get(), sql);
 }
 
+QStringList columnNames(const PGresult* res)
+{
+    QStringList columns;
+    for (int i = 0; i < PQnfields(res); ++i)
+        columns << QString::fromUtf8(PQfname(res, i));
+    return columns;
+}
+
 // Single-row mode: the server sends the rows one by one and none is kept after its callback.
 void stream(Handle& h, const QString& sql, const QVariantList& params,
-            const std::function<void(const Connection::Row&)>& onRow)
+            const std::function<void(const Connection::Row&)>& onRow,
+            const std::function<void(const QStringList&)>& onColumns)
 {
     const BoundParams bound(params);
     if (!PQsendQueryParams(h.conn, numberPlaceholders(sql).toUtf8().constData(), bound.count(),
@@ -178,9 +188,20 @@ void stream(Handle& h, const QString& sql, const QVariantList& params,
     PQsetSingleRowMode(h.conn);
     ResultPtr failure(nullptr, PQclear);
     std::exception_ptr callbackError;
+    bool columnsTold = false;
     while (PGresult* raw = PQgetResult(h.conn)) {
         ResultPtr res(raw, PQclear);
         const ExecStatusType status = PQresultStatus(raw);
+        const bool hasRows = status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK;
+        if (onColumns && hasRows && !columnsTold && !callbackError) {
+            // The first result of the statement, a row or the end of an empty one.
+            try {
+                onColumns(columnNames(raw));
+            } catch (...) {
+                callbackError = std::current_exception();
+            }
+            columnsTold = true;
+        }
         if (status == PGRES_SINGLE_TUPLE && !callbackError) {
             try {
                 onRow(allRows(raw).front());
@@ -198,6 +219,29 @@ void stream(Handle& h, const QString& sql, const QVariantList& params,
         std::rethrow_exception(callbackError);
 }
 
+class PgKeysetSource : public KeysetSource
+{
+public:
+    PgKeysetSource(std::shared_ptr<Handle> h, ConnectionParams params)
+        : m_handle(std::move(h)), m_params(std::move(params))
+    {
+    }
+    std::vector<ResultSet::Row> rows(const QString& sql, const QVariantList& params,
+                                     QStringList* columns) override
+    {
+        const ResultPtr res = run(*m_handle, sql, params);
+        if (columns)
+            *columns = columnNames(res.get());
+        return allRows(res.get());
+    }
+    bool inTransaction() override { return PQtransactionStatus(m_handle->conn) != PQTRANS_IDLE; }
+    const ConnectionParams& params() const override { return m_params; }
+
+private:
+    std::shared_ptr<Handle> m_handle;
+    ConnectionParams m_params;
+};
+
 // A scrollable server cursor held across transactions: the server keeps the rows, we ask
 // for one block at a time by absolute position.
 class PgResultSet : public ResultSet
@@ -205,9 +249,10 @@ class PgResultSet : public ResultSet
 public:
     PgResultSet(std::shared_ptr<Handle> h, QString cursor, QStringList columns, int rowCount,
                 int blockSize)
-        : ResultSet(std::move(columns), rowCount, blockSize), m_handle(std::move(h)),
+        : ResultSet(std::move(columns), blockSize), m_handle(std::move(h)),
           m_cursor(std::move(cursor))
     {
+        setRowCount(rowCount);
     }
     ~PgResultSet() override
     {
@@ -298,7 +343,8 @@ PgConnection::PgConnection(const ConnectionParams& params)
         throw DbError(kindOfConnectFailure(message), message);
     }
     PQsetNoticeProcessor(m_handle->conn, quietNotices, nullptr);
-    run(*m_handle, QStringLiteral("SET standard_conforming_strings = on"), {});
+    // Compiling a plan costs more than the statements of a window gain from it.
+    run(*m_handle, QStringLiteral("SET standard_conforming_strings = on; SET jit = off"), {});
 }
 
 PgConnection::~PgConnection() = default;
@@ -306,6 +352,15 @@ PgConnection::~PgConnection() = default;
 void PgConnection::setStatementTimeout(int seconds)
 {
     run(*m_handle, QStringLiteral("SET statement_timeout = %1").arg(seconds * 1000), {});
+}
+
+void PgConnection::interrupt()
+{
+    if (PGcancel* cancel = PQgetCancel(m_handle->conn)) {
+        char error[256];
+        PQcancel(cancel, error, sizeof error);
+        PQfreeCancel(cancel);
+    }
 }
 
 bool PgConnection::isAlive()
@@ -333,22 +388,25 @@ std::vector<Connection::Row> PgConnection::doRows(const QString& sql, const QVar
 }
 
 void PgConnection::doForEachRow(const QString& sql, const QVariantList& params,
-                                const std::function<void(const Row&)>& onRow)
+                                const std::function<void(const Row&)>& onRow,
+                                const std::function<void(const QStringList&)>& onColumns)
 {
-    stream(*m_handle, sql, params, onRow);
+    stream(*m_handle, sql, params, onRow, onColumns);
 }
 
 std::unique_ptr<ResultSet> PgConnection::doOpenResult(const QString& sql, int blockSize)
 {
+    if (auto keyed = KeysetResultSet::open(std::make_shared<PgKeysetSource>(m_handle, params()),
+                                           sql, blockSize))
+        return keyed;
+    // Any other result is kept by the server in a cursor.
     const QString cursor = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
     run(*m_handle, QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(cursor) + sql, {});
     const ResultPtr moved = run(*m_handle, QStringLiteral("MOVE FORWARD ALL IN ") + cursor, {});
     const int rowCount = QByteArray(PQcmdTuples(moved.get())).toInt();
     const ResultPtr head = run(*m_handle, QStringLiteral("FETCH ABSOLUTE 0 FROM ") + cursor, {});
-    QStringList columns;
-    for (int i = 0; i < PQnfields(head.get()); ++i)
-        columns << QString::fromUtf8(PQfname(head.get(), i));
-    return std::make_unique<PgResultSet>(m_handle, cursor, columns, rowCount, blockSize);
+    return std::make_unique<PgResultSet>(m_handle, cursor, columnNames(head.get()), rowCount,
+                                         blockSize);
 }
 
 } // namespace db

@@ -17,6 +17,7 @@ public:
     Backend backend() const override { return Backend::Postgres; }
     void setStatementTimeout(int seconds) override;
     bool isAlive() override;
+    void interrupt() override;
 
     struct Handle; // shared with the result sets
 
@@ -25,7 +26,8 @@ protected:
     std::vector<Row> doRows(const QString& sql, const QVariantList& params) override;
     std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) override;
     void doForEachRow(const QString& sql, const QVariantList& params,
-                      const std::function<void(const Row&)>& onRow) override;
+                      const std::function<void(const Row&)>& onRow,
+                      const std::function<void(const QStringList&)>& onColumns) override;
 
 private:
     std::shared_ptr<Handle> m_handle;

@@ -1,6 +1,7 @@
 #include "db/sqlite/SqliteConnection.h"
 
 #include "db/Dialect.h"
+#include "db/KeysetResultSet.h"
 #include "db/sqlite/TextFolding.h"
 
 #include <QDir>
@@ -187,11 +188,13 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
 }
 
 using RowSink = std::function<void(const Connection::Row&)>;
+using ColumnSink = std::function<void(const QStringList&)>;
 
-// Runs every statement of the text and hands each row to the sink when there is one.
+// Runs every statement of the text and hands each row to the sink when there is one, and the
+// names of the columns of a statement that has any to the column sink before its rows.
 // Returns the number of rows changed by the last statement.
 int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink& sink,
-        QStringList* columns = nullptr)
+        const ColumnSink& columnSink = {})
 {
     if (!h.db)
         throw DbError(ErrorKind::ConnectionLost, QStringLiteral("The database is closed."), sql);
@@ -211,10 +214,11 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
         if (!params.isEmpty())
             bindAll(h.db, stmt, params, sql);
         const int n = sqlite3_column_count(stmt);
-        if (columns && n > 0) {
-            columns->clear();
+        if (columnSink && n > 0) {
+            QStringList columns;
             for (int i = 0; i < n; ++i)
-                *columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+                columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+            columnSink(columns);
         }
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             if (!sink)
@@ -236,8 +240,38 @@ int collect(Handle& h, const QString& sql, const QVariantList& params,
             std::vector<Connection::Row>* out, QStringList* columns = nullptr)
 {
     return run(
-        h, sql, params, [out](const Connection::Row& r) { out->push_back(r); }, columns);
+        h, sql, params,
+        [out](const Connection::Row& r) {
+            if (out)
+                out->push_back(r);
+        },
+        [columns](const QStringList& names) {
+            if (columns)
+                *columns = names;
+        });
 }
+
+class SqliteKeysetSource : public KeysetSource
+{
+public:
+    SqliteKeysetSource(std::shared_ptr<Handle> h, ConnectionParams params)
+        : m_handle(std::move(h)), m_params(std::move(params))
+    {
+    }
+    std::vector<ResultSet::Row> rows(const QString& sql, const QVariantList& params,
+                                     QStringList* columns) override
+    {
+        std::vector<ResultSet::Row> out;
+        collect(*m_handle, sql, params, &out, columns);
+        return out;
+    }
+    bool inTransaction() override { return m_handle->db && !sqlite3_get_autocommit(m_handle->db); }
+    const ConnectionParams& params() const override { return m_params; }
+
+private:
+    std::shared_ptr<Handle> m_handle;
+    ConnectionParams m_params;
+};
 
 // Rows stay in a temporary table numbered by rowid, so any block is one indexed read.
 class SqliteResultSet : public ResultSet
@@ -245,9 +279,10 @@ class SqliteResultSet : public ResultSet
 public:
     SqliteResultSet(std::shared_ptr<Handle> h, QString table, QStringList columns, int rowCount,
                     int blockSize)
-        : ResultSet(std::move(columns), rowCount, blockSize), m_handle(std::move(h)),
+        : ResultSet(std::move(columns), blockSize), m_handle(std::move(h)),
           m_table(std::move(table))
     {
+        setRowCount(rowCount);
     }
     ~SqliteResultSet() override
     {
@@ -320,6 +355,12 @@ bool SqliteConnection::isAlive()
     return QFileInfo::exists(m_path);
 }
 
+void SqliteConnection::interrupt()
+{
+    if (m_handle->db)
+        sqlite3_interrupt(m_handle->db);
+}
+
 int SqliteConnection::doExecute(const QString& sql, const QVariantList& params)
 {
     return run(*m_handle, sql, params, {});
@@ -334,19 +375,25 @@ std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql,
 }
 
 void SqliteConnection::doForEachRow(const QString& sql, const QVariantList& params,
-                                    const std::function<void(const Row&)>& onRow)
+                                    const std::function<void(const Row&)>& onRow,
+                                    const std::function<void(const QStringList&)>& onColumns)
 {
-    run(*m_handle, sql, params, onRow);
+    run(*m_handle, sql, params, onRow, onColumns);
 }
 
 std::unique_ptr<ResultSet> SqliteConnection::doOpenResult(const QString& sql, int blockSize)
 {
+    if (auto keyed = KeysetResultSet::open(std::make_shared<SqliteKeysetSource>(m_handle, params()),
+                                           sql, blockSize))
+        return keyed;
+    // Any other result is copied once into a table of this connection.
     const QString table = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
     run(*m_handle, QStringLiteral("DROP TABLE IF EXISTS temp.") + table, {}, {});
     run(*m_handle, QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" AS ") + sql, {},
         {});
     QStringList columns;
-    run(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, {}, &columns);
+    collect(*m_handle, QStringLiteral("SELECT * FROM temp.%1 LIMIT 0").arg(table), {}, nullptr,
+            &columns);
     std::vector<Row> maxRow;
     collect(*m_handle, QStringLiteral("SELECT max(rowid) FROM temp.") + table, {}, &maxRow);
     const QVariant count = maxRow.empty() ? QVariant() : maxRow.front().front();

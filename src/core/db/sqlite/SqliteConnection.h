@@ -20,6 +20,7 @@ public:
     Backend backend() const override { return Backend::Sqlite; }
     void setStatementTimeout(int seconds) override;
     bool isAlive() override;
+    void interrupt() override;
 
     QString filePath() const { return m_path; }
     static QString filePathFor(const ConnectionParams& params);
@@ -31,7 +32,8 @@ protected:
     std::vector<Row> doRows(const QString& sql, const QVariantList& params) override;
     std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) override;
     void doForEachRow(const QString& sql, const QVariantList& params,
-                      const std::function<void(const Row&)>& onRow) override;
+                      const std::function<void(const Row&)>& onRow,
+                      const std::function<void(const QStringList&)>& onColumns) override;
 
 private:
     std::shared_ptr<Handle> m_handle;

@@ -1,0 +1,166 @@
+#include "data/SearchKeys.h"
+
+#include "db/SqlText.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace data
+{
+namespace
+{
+
+const QChar KindMark(7);
+const QChar NumberMark(8);
+const QChar StandardEnd(QLatin1Char('|'));
+
+// One element of a LIKE pattern: a character searched as itself, or a wildcard.
+struct PatternToken {
+    bool wildcard;
+    QChar ch;
+    bool is(QChar c) const { return !wildcard && ch == c; }
+};
+using Tokens = std::vector<PatternToken>;
+
+// The pattern with the backslash escape of sql::escapeLike undone.
+Tokens tokensOf(const QString& pattern)
+{
+    Tokens out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size())
+            out.push_back({false, pattern[++i]});
+        else
+            out.push_back({c == QLatin1Char('%') || c == QLatin1Char('_'), c});
+    }
+    return out;
+}
+
+// The characters from `from` up to the first wildcard.
+QString fixedBeginning(const Tokens& tokens, size_t from, size_t to)
+{
+    QString out;
+    for (size_t i = from; i < to && !tokens[i].wildcard; ++i)
+        out += tokens[i].ch;
+    return out;
+}
+
+bool allFixed(const Tokens& tokens, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+        if (tokens[i].wildcard)
+            return false;
+    return true;
+}
+
+size_t find(const Tokens& tokens, QChar c, size_t from)
+{
+    for (size_t i = from; i < tokens.size(); ++i)
+        if (tokens[i].is(c))
+            return i;
+    return tokens.size();
+}
+
+// The smallest text greater than every text that begins with the key: its last character
+// raised by one. Empty when there is none (the range is then open at the top).
+QString pastEveryTextBeginningWith(const QString& key)
+{
+    QList<uint> points = key.toUcs4();
+    while (!points.isEmpty() && points.last() >= 0x10FFFF)
+        points.removeLast();
+    if (points.isEmpty())
+        return {};
+    uint& last = points.last();
+    ++last;
+    if (last >= 0xD800 && last <= 0xDFFF)
+        last = 0xE000; // no surrogate stands alone in a text
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
+QString rangeOf(const QString& column, const QString& beginning)
+{
+    if (beginning.isEmpty())
+        return {};
+    const QString key = searchKey(beginning);
+    QString range = QStringLiteral("%1 >= %2").arg(column, sql::quoteLiteral(key));
+    const QString past = pastEveryTextBeginningWith(key);
+    if (!past.isEmpty())
+        range += QStringLiteral(" AND %1 < %2").arg(column, sql::quoteLiteral(past));
+    return range;
+}
+
+// A pattern of standardCondition: "%" [7 KIND] 8 [NUMBER "|"] "%". A fixed beginning of the
+// kind (followed by the number's when the kind is whole) selects by norma_s; without one, the
+// number's fixed beginning selects by cislo_s. The marks occur in the data only where a standard,
+// its kind or its number begins, so the rows of the range include every row the pattern finds.
+QString standardRange(const Tokens& tokens)
+{
+    if (tokens.size() < 3 || !tokens[0].wildcard)
+        return {};
+    size_t numberStart = 0;
+    QString standard;
+    if (tokens[1].is(KindMark)) {
+        const size_t mark = find(tokens, NumberMark, 2);
+        if (mark == tokens.size() || find(tokens, KindMark, 2) < mark ||
+            find(tokens, StandardEnd, 2) < mark)
+            return {};
+        numberStart = mark + 1;
+        standard = fixedBeginning(tokens, 2, mark);
+        if (allFixed(tokens, 2, mark))
+            standard += NumberMark + fixedBeginning(tokens, numberStart, tokens.size());
+    } else if (tokens[1].is(NumberMark)) {
+        numberStart = 2;
+    } else {
+        return {};
+    }
+    const auto within = [](const QString& condition) {
+        return QStringLiteral("vse.key_int IN (SELECT key_int FROM vse_normy WHERE %1)")
+            .arg(condition);
+    };
+    if (!standard.isEmpty())
+        return within(rangeOf(QStringLiteral("norma_s"), standard));
+    const QString number = fixedBeginning(tokens, numberStart, tokens.size());
+    if (number.isEmpty())
+        return {};
+    return within(rangeOf(QStringLiteral("cislo_s"), number));
+}
+
+} // namespace
+
+QString searchKey(const QString& text)
+{
+    return text.toCaseFolded().toUpper();
+}
+
+QList<StandardKey> standardKeys(const QString& normaHl)
+{
+    QList<StandardKey> keys;
+    for (const QString& part : normaHl.split(StandardEnd, Qt::SkipEmptyParts)) {
+        const qsizetype kind = part.indexOf(KindMark);
+        if (kind < 0)
+            continue;
+        const QString standard = part.mid(kind + 1);
+        const qsizetype number = standard.indexOf(NumberMark);
+        keys.append({searchKey(standard + StandardEnd),
+                     number < 0 ? QString() : searchKey(standard.mid(number + 1) + StandardEnd)});
+    }
+    return keys;
+}
+
+QString indexRangeOf(const QString& condition)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\((znac|norma_hl) LIKE '((?:[^']|'')*)'\\)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = shape.match(condition);
+    if (!match.hasMatch())
+        return {};
+    QString pattern = match.captured(2);
+    pattern.replace(QStringLiteral("''"), QStringLiteral("'"));
+    const Tokens tokens = tokensOf(pattern);
+    if (match.captured(1) == QLatin1String("norma_hl"))
+        return standardRange(tokens);
+    return rangeOf(QStringLiteral("vse.znac_s"), fixedBeginning(tokens, 0, tokens.size()));
+}
+
+} // namespace data
