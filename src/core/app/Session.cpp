@@ -2,6 +2,7 @@
 
 #include "app/SystemServices.h"
 #include "data/Marks.h"
+#include "data/SearchKeyMigration.h"
 #include "data/SystemSchema.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
@@ -145,6 +146,8 @@ std::optional<LoginProblem> Session::runStartupChecks()
     m_tempFolder = PrepareFolders(m_config.dataFolder);
     if (const QString missing = data::schema::missingGradeTable(c); !missing.isEmpty())
         return problem(LoginProblem::Kind::IncompleteDatabase, {2501_txt}, false, missing);
+    WriteTrace(QStringLiteral("Kontrola vyhledavacich klicu"));
+    data::ensureSearchKeys(c, databaseKind());
     data::schema::ensureGradesWithComposition(c, databaseKind());
     if (databaseKind() == data::DatabaseKind::Ferrous &&
         db::Catalog(c).tableExists(QStringLiteral("zeme")))

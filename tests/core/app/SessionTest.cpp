@@ -1,6 +1,8 @@
 #include "app/Session.h"
 #include "data/Marks.h"
 #include "data/MarksFile.h"
+#include "data/SearchKeyMigration.h"
+#include "data/SearchKeys.h"
 #include "data/SystemSchema.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
@@ -162,6 +164,34 @@ TEST_P(SessionTest, ADatabaseWithoutItsGradeTableIsIncomplete)
     EXPECT_EQ(refused->kind, LoginProblem::Kind::IncompleteDatabase);
     EXPECT_EQ(refused->detail, QStringLiteral("vse"));
     EXPECT_FALSE(session.isConnected());
+}
+
+TEST_P(SessionTest, ADatabaseWithoutSearchKeysGetsThemOnceAtLogin)
+{
+    // A database built before designations and standards had stored search keys.
+    connection->execute(
+        QStringLiteral(
+            "INSERT INTO vse (zeme, norma_hl, znac, key_int) VALUES ('CZE', ?, 'čsn12050', 1), "
+            "('DEU', ?, 'X5CrNi1810', 2)"),
+        {QString(QChar(7)) + QStringLiteral("ČSN") + QChar(8) + QStringLiteral("412050|"),
+         QString(QChar(7)) + QStringLiteral("DIN") + QChar(8) + QStringLiteral("17440|")});
+    app::Session session(config());
+    ASSERT_FALSE(connect(session).has_value());
+    const auto keys = connection->rows(QStringLiteral("SELECT znac_s FROM vse ORDER BY key_int"));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0][0].toString(), data::searchKey(QStringLiteral("čsn12050")));
+    EXPECT_EQ(keys[1][0].toString(), QStringLiteral("X5CRNI1810"));
+    const auto standards = connection->rows(
+        QStringLiteral("SELECT key_int, norma_s, cislo_s FROM vse_normy ORDER BY key_int"));
+    ASSERT_EQ(standards.size(), 2u);
+    const auto expected = data::standardKeys(QString(QChar(7)) + QStringLiteral("DIN") + QChar(8) +
+                                             QStringLiteral("17440|"));
+    ASSERT_EQ(expected.size(), 1);
+    EXPECT_EQ(standards[1][1].toString(), expected.first().standard);
+    EXPECT_EQ(standards[1][2].toString(), expected.first().number);
+    // The next login finds them and adds nothing.
+    EXPECT_FALSE(data::ensureSearchKeys(*connection, data::DatabaseKind::Ferrous));
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse_normy")).toInt(), 2);
 }
 
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)
