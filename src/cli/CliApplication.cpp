@@ -1,7 +1,7 @@
 #include "CliApplication.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
+#include "CompositionSearchCommand.h"
 #include "CountriesCommand.h"
 #include "DemoCommand.h"
 #include "GradeCommands.h"
@@ -10,77 +10,76 @@
 
 namespace cli
 {
+namespace
+{
+
+std::vector<std::unique_ptr<Command>> allCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<CountriesCommand>());
+    commands.push_back(std::make_unique<GradesCommand>());
+    commands.push_back(std::make_unique<DesignationSearchCommand>());
+    commands.push_back(std::make_unique<StandardSearchCommand>());
+    commands.push_back(std::make_unique<CompositionSearchCommand>());
+    commands.push_back(std::make_unique<DemoCommand>());
+    commands.push_back(std::make_unique<SynthCommand>());
+    return commands;
+}
+
+} // namespace
 
 Application::Application(QTextStream& out, QTextStream& err)
-    : m_out(out), m_err(err), m_password(defaultPasswordLookup())
+    : m_out(out), m_err(err), m_password(defaultPasswordLookup()), m_commandLine(allCommands())
 {
-    m_commands.push_back(std::make_unique<CountriesCommand>());
-    m_commands.push_back(std::make_unique<GradesCommand>());
-    m_commands.push_back(std::make_unique<SearchCommand>());
-    m_commands.push_back(std::make_unique<DemoCommand>());
-    m_commands.push_back(std::make_unique<SynthCommand>());
 }
 
 Application::~Application() = default;
 
-bool Application::needsGraphics(const QStringList& arguments)
+bool Application::needsGraphics(const QStringList& arguments) const
 {
-    return arguments.contains(QStringLiteral("demo"));
+    try {
+        const ParsedLine line = m_commandLine.parse(arguments);
+        return line.request == ParsedLine::Request::Run && line.command->drawsPictures();
+    } catch (const UsageError&) {
+        return false;
+    }
 }
 
-void Application::printUsage(QTextStream& stream) const
+int Application::reportFailure(const QString& message, int status)
 {
-    stream << "usage: brex-cli [--data DIR | --server HOST[:PORT] --user U] [--db Z|NZ] "
-              "[--lang cs|sk|en|de] [--format tsv|json] COMMAND"
-           << Qt::endl;
-    for (const auto& command : m_commands)
-        stream << "  brex-cli " << command->usage() << Qt::endl;
-    stream << "The password of --server comes from BREX_PASSWORD or the keyring." << Qt::endl;
+    m_out.flush();
+    m_err << "brex-cli: " << message.simplified() << Qt::endl;
+    return status;
 }
 
 int Application::run(const QStringList& words)
 {
     try {
-        ArgumentList arguments(words);
-        if (arguments.takeFlag(QStringLiteral("--version"))) {
+        const ParsedLine line = m_commandLine.parse(words);
+        switch (line.request) {
+        case ParsedLine::Request::Version:
             m_out << "brex-cli " << BREX_VERSION << Qt::endl;
             return 0;
-        }
-        if (arguments.takeFlag(QStringLiteral("--help")) ||
-            arguments.takeFlag(QStringLiteral("-h"))) {
-            printUsage(m_out);
-            return 0;
-        }
-        GlobalOptions options = GlobalOptions::take(arguments);
-        const QString name = arguments.takePositional();
-        if (name.isEmpty())
-            throw UsageError(QStringLiteral("no command given (brex-cli --help lists them)"));
-        for (const auto& command : m_commands) {
-            if (command->name() != name)
-                continue;
-            CommandContext context(std::move(options), m_out, m_err, m_server, m_password);
-            const int status = command->run(arguments, context);
+        case ParsedLine::Request::Help:
+            m_out << line.helpText;
             m_out.flush();
-            return status;
+            return 0;
+        case ParsedLine::Request::Run:
+            break;
         }
-        throw UsageError(
-            QStringLiteral("unknown command %1 (brex-cli --help lists them)").arg(name));
+        CommandContext context(GlobalOptions::read(*line.options), m_out, m_err, m_server,
+                               m_password);
+        const int status = line.command->run({*line.options, line.positional}, context);
+        m_out.flush();
+        return status;
     } catch (const UsageError& e) {
-        m_out.flush();
-        m_err << "brex-cli: " << QString::fromStdString(e.what()).simplified() << Qt::endl;
-        return 2;
+        return reportFailure(QString::fromStdString(e.what()), 2);
     } catch (const CommandFailed& e) {
-        m_out.flush();
-        m_err << "brex-cli: " << QString::fromStdString(e.what()).simplified() << Qt::endl;
-        return 1;
+        return reportFailure(QString::fromStdString(e.what()), 1);
     } catch (const db::DbError& e) {
-        m_out.flush();
-        m_err << "brex-cli: " << e.serverMessage().simplified() << Qt::endl;
-        return 1;
+        return reportFailure(e.serverMessage(), 1);
     } catch (const std::exception& e) {
-        m_out.flush();
-        m_err << "brex-cli: " << QString::fromStdString(e.what()).simplified() << Qt::endl;
-        return 1;
+        return reportFailure(QString::fromStdString(e.what()), 1);
     }
 }
 

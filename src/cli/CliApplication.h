@@ -1,17 +1,14 @@
 #pragma once
 
 #include "CommandContext.h"
+#include "CommandLine.h"
 
 #include <QStringList>
 #include <QTextStream>
-#include <memory>
 #include <optional>
-#include <vector>
 
 namespace cli
 {
-
-class Command;
 
 // brex-cli without its process: parses the line, runs one command and turns every problem
 // into a one-line message and an exit status (0 done, 1 failed, 2 bad command line). Tests run
@@ -32,17 +29,18 @@ public:
 
     int run(const QStringList& arguments);
 
-    // Whether the command line asks for drawing (the demo pictures need a QGuiApplication).
-    static bool needsGraphics(const QStringList& arguments);
+    // Whether the command the line names draws pictures, which needs a QGuiApplication; a
+    // line that names no command, is wrong or asks for help draws nothing.
+    bool needsGraphics(const QStringList& arguments) const;
 
 private:
-    void printUsage(QTextStream& stream) const;
+    int reportFailure(const QString& message, int status);
 
     QTextStream& m_out;
     QTextStream& m_err;
     std::optional<db::ConnectionParams> m_server;
     CommandContext::PasswordLookup m_password;
-    std::vector<std::unique_ptr<Command>> m_commands;
+    CommandLine m_commandLine;
 };
 
 } // namespace cli

@@ -1,24 +1,40 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
 
 namespace cli
 {
 
-class ArgumentList;
 class CommandContext;
 
-// One command of brex-cli. It takes its own words from the arguments (the command name is
-// already taken), writes its result to the context's output and returns the exit status;
-// problems are thrown as UsageError or CommandFailed.
+// The parsed line of one command: the global and the command's own options, and the words
+// that follow the command's name.
+struct CommandArguments {
+    const QCommandLineParser& options;
+    QStringList positional;
+
+    // Throws UsageError naming the first word beyond the first `count`.
+    void expectAtMost(qsizetype count) const;
+};
+
+// One command of brex-cli. It tells the parser its options and arguments (which --help then
+// describes), writes its result to the context's output and returns the exit status; problems
+// are thrown as UsageError or CommandFailed.
 class Command
 {
 public:
     virtual ~Command() = default;
-    virtual QString name() const = 0;
-    // One line of usage after "brex-cli ".
-    virtual QString usage() const = 0;
-    virtual int run(ArgumentList& arguments, CommandContext& context) = 0;
+    // The words that name it: {"grades"}, {"search", "designation"}.
+    virtual QStringList words() const = 0;
+    // One line for the list of commands.
+    virtual QString summary() const = 0;
+    // Its own options and arguments; none by default.
+    virtual void describe(QCommandLineParser& parser) const;
+    // Whether it draws pictures, for which brex-cli needs a QGuiApplication.
+    virtual bool drawsPictures() const { return false; }
+    virtual int run(const CommandArguments& arguments, CommandContext& context) const = 0;
 };
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
+#include "data/SearchKeyMigration.h"
 #include "db/Catalog.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ QString CommandContext::whereText() const
     const db::ConnectionParams params = server();
     if (params.backend == db::Backend::Sqlite)
         return QStringLiteral("in %1").arg(QDir::toNativeSeparators(params.folder));
-    return QStringLiteral("on %1:%2").arg(params.host).arg(params.port);
+    return QStringLiteral("on %1").arg(params.serverText());
 }
 
 std::unique_ptr<db::Connection> CommandContext::openDatabase() const
@@ -69,6 +70,12 @@ std::unique_ptr<db::Connection> CommandContext::openDatabase() const
     if (!db::Catalog(*connection).tableExists(QStringLiteral("vse")))
         throw CommandFailed(
             QStringLiteral("the database %1 %2 holds no grades").arg(databaseName(), whereText()));
+    try {
+        data::ensureSearchKeys(*connection, m_options.database);
+    } catch (const db::DbError& e) {
+        throw CommandFailed(QStringLiteral("the search keys of %1 %2 could not be added: %3")
+                                .arg(databaseName(), whereText(), e.serverMessage().simplified()));
+    }
     return connection;
 }
 

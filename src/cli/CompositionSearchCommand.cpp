@@ -1,6 +1,5 @@
 #include "CompositionSearchCommand.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "CountrySelection.h"
@@ -10,6 +9,7 @@
 #include "equivalents/CompositionEntry.h"
 #include "equivalents/CompositionSearch.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace cli
@@ -31,11 +31,6 @@ QString typedLimit(const QString& element, const QString& text)
 }
 
 } // namespace
-
-QString compositionSearchUsage()
-{
-    return QStringLiteral("search composition \"C=0.2-0.3;Mn=-1.8;Cr=0.9-\" [--countries …]");
-}
 
 void parseCompositionLimits(const QString& limits, equivalents::CompositionEntry& entry)
 {
@@ -63,17 +58,28 @@ void parseCompositionLimits(const QString& limits, equivalents::CompositionEntry
     }
 }
 
-int runCompositionSearch(ArgumentList& arguments, CommandContext& context)
+void CompositionSearchCommand::describe(QCommandLineParser& parser) const
+{
+    parser.addOption(CountrySelection::option());
+    parser.addPositionalArgument(
+        QStringLiteral("LIMITS"),
+        QStringLiteral("Each element with its range in percent, joined by semicolons: "
+                       "\"C=0.2-0.3;Mn=-1.8;Cr=0.9-\" (both limits, a maximum only, a minimum "
+                       "only); a decimal point or comma."));
+}
+
+int CompositionSearchCommand::run(const CommandArguments& arguments, CommandContext& context) const
 {
     const data::DatabaseKind kind = context.options().database;
-    const CountrySelection countries = CountrySelection::take(arguments, kind);
-    const QString limits = arguments.takePositional();
-    arguments.expectNothingLeft();
+    const CountrySelection countries = CountrySelection::read(arguments.options, kind);
+    arguments.expectAtMost(1);
     equivalents::CompositionEntry entry(data::elementList(kind));
-    parseCompositionLimits(limits, entry);
+    parseCompositionLimits(arguments.positional.value(0), entry);
     const QString condition = equivalents::compositionCondition(entry);
     if (condition.isEmpty())
-        throw UsageError(QStringLiteral("usage: brex-cli ") + compositionSearchUsage());
+        throw UsageError(QStringLiteral("search composition needs LIMITS, for example "
+                                        "\"C=0.2-0.3;Mn=-1.8\" (brex-cli search composition "
+                                        "--help describes them)"));
 
     auto connection = context.openDatabase();
     try {

@@ -1,6 +1,5 @@
 #include "CountriesCommand.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "TablePrinter.h"
@@ -24,9 +23,9 @@ QString nameOf(const QString& countryText, const QString& code)
 
 } // namespace
 
-int CountriesCommand::run(ArgumentList& arguments, CommandContext& context)
+int CountriesCommand::run(const CommandArguments& arguments, CommandContext& context) const
 {
-    arguments.expectNothingLeft();
+    arguments.expectAtMost(0);
     auto connection = context.openDatabase();
     QHash<QString, QStringList> kinds;
     QHash<QString, int> counts;

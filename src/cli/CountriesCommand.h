@@ -10,9 +10,12 @@ namespace cli
 class CountriesCommand : public Command
 {
 public:
-    QString name() const override { return QStringLiteral("countries"); }
-    QString usage() const override { return QStringLiteral("countries"); }
-    int run(ArgumentList& arguments, CommandContext& context) override;
+    QStringList words() const override { return {QStringLiteral("countries")}; }
+    QString summary() const override
+    {
+        return QStringLiteral("Countries: code, name, kinds of standard, grade count.");
+    }
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
 };
 
 } // namespace cli

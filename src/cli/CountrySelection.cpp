@@ -1,21 +1,37 @@
 #include "CountrySelection.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "data/GradeQueries.h"
 
+#include <QCommandLineParser>
+
 namespace cli
 {
+namespace
+{
 
-CountrySelection CountrySelection::take(ArgumentList& arguments, data::DatabaseKind kind)
+const QString CountriesOption = QStringLiteral("countries");
+
+} // namespace
+
+QCommandLineOption CountrySelection::option()
+{
+    return {CountriesOption,
+            QStringLiteral("The countries searched: codes joined by commas (CZE,DEU) or all (the "
+                           "default); brex-cli countries lists the codes."),
+            QStringLiteral("CODES|all")};
+}
+
+CountrySelection CountrySelection::read(const QCommandLineParser& parser, data::DatabaseKind kind)
 {
     CountrySelection selection;
-    const auto option = arguments.takeOption(QStringLiteral("--countries"));
-    if (!option || option->trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+    const QString option = parser.value(CountriesOption);
+    if (!parser.isSet(CountriesOption) ||
+        option.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
         return selection;
     const QStringList& known = data::databaseCountryCodes(kind);
     QStringList typed;
-    for (const QString& part : option->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part : option.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString code = part.trimmed().toUpper();
         if (!known.contains(code))
             throw UsageError(QStringLiteral("unknown country %1 (the database has %2)")

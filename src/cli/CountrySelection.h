@@ -2,12 +2,13 @@
 
 #include "data/ElementLists.h"
 
+#include <QCommandLineOption>
 #include <QStringList>
+
+class QCommandLineParser;
 
 namespace cli
 {
-
-class ArgumentList;
 
 // The countries of --countries: "all" or codes joined by commas ("CZE,DEU"), checked against
 // the countries of the database and put in the database's order.
@@ -15,9 +16,11 @@ struct CountrySelection {
     bool all = true;
     QStringList codes; // empty for all
 
-    // Takes --countries from the arguments; all countries when it is missing. Throws
-    // UsageError for a code the database does not know.
-    static CountrySelection take(ArgumentList& arguments, data::DatabaseKind kind);
+    // The option, described for --help.
+    static QCommandLineOption option();
+    // The --countries of a parsed line; all countries when it is missing. Throws UsageError
+    // for a code the database does not know.
+    static CountrySelection read(const QCommandLineParser& parser, data::DatabaseKind kind);
     // The text of the main window's country list: a single country's code, else empty.
     QString listText() const;
 };

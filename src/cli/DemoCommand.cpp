@@ -1,27 +1,42 @@
 #include "DemoCommand.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "QtDiagramRenderer.h"
 #include "demo/DatabaseCreator.h"
 #include "demo/DemoBuilder.h"
 
+#include <QCommandLineParser>
+
 namespace cli
 {
+namespace
+{
+
+const QString ForceOption = QStringLiteral("force");
+const QString IfMissingOption = QStringLiteral("if-missing");
+
+} // namespace
 
 QString DemoCommand::factsFolder()
 {
     return QStringLiteral(":/demo");
 }
 
-int DemoCommand::run(ArgumentList& arguments, CommandContext& context)
+void DemoCommand::describe(QCommandLineParser& parser) const
 {
-    if (arguments.takePositional() != QLatin1String("create"))
-        throw UsageError(QStringLiteral("usage: brex-cli ") + usage());
-    const bool force = arguments.takeFlag(QStringLiteral("--force"));
-    const bool ifMissing = arguments.takeFlag(QStringLiteral("--if-missing"));
-    arguments.expectNothingLeft();
+    parser.addOptions({
+        {ForceOption, QStringLiteral("Replace databases that are already there.")},
+        {IfMissingOption, QStringLiteral("Build nothing when either database is already there "
+                                         "(a first start).")},
+    });
+}
+
+int DemoCommand::run(const CommandArguments& arguments, CommandContext& context) const
+{
+    const bool force = arguments.options.isSet(ForceOption);
+    const bool ifMissing = arguments.options.isSet(IfMissingOption);
+    arguments.expectAtMost(0);
     if (force && ifMissing)
         throw UsageError(QStringLiteral("give either --force or --if-missing"));
     // A first start makes the demonstration data only where there is no database at all.

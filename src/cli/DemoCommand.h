@@ -9,12 +9,17 @@ namespace cli
 class DemoCommand : public Command
 {
 public:
-    QString name() const override { return QStringLiteral("demo"); }
-    QString usage() const override
+    QStringList words() const override
     {
-        return QStringLiteral("demo create [--data DIR] [--force | --if-missing]");
+        return {QStringLiteral("demo"), QStringLiteral("create")};
     }
-    int run(ArgumentList& arguments, CommandContext& context) override;
+    QString summary() const override
+    {
+        return QStringLiteral("Builds the two demonstration databases.");
+    }
+    void describe(QCommandLineParser& parser) const override;
+    bool drawsPictures() const override { return true; }
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
 
     // Where the facts are: inside the program.
     static QString factsFolder();

@@ -1,13 +1,23 @@
 #include "GlobalOptions.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "app/TextTable.h"
+
+#include <QCommandLineParser>
 
 namespace cli
 {
 namespace
 {
+
+const QString DataOption = QStringLiteral("data");
+const QString ServerOption = QStringLiteral("server");
+const QString UserOption = QStringLiteral("user");
+const QString DatabaseOption = QStringLiteral("db");
+const QString LanguageOption = QStringLiteral("lang");
+const QString FormatOption = QStringLiteral("format");
+// Known only to refuse it: a password on the command line is seen by every user of the computer.
+const QString PasswordOption = QStringLiteral("password");
 
 int languageOffset(const QString& code)
 {
@@ -44,26 +54,55 @@ OutputFormat outputFormat(const QString& code)
 
 } // namespace
 
-GlobalOptions GlobalOptions::take(ArgumentList& arguments)
+void GlobalOptions::addTo(QCommandLineParser& parser)
 {
-    if (arguments.takeOption(QStringLiteral("--password")))
+    QCommandLineOption password(PasswordOption, QString(), QStringLiteral("PASSWORD"));
+    password.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({
+        {DataOption,
+         QStringLiteral("The folder of the embedded databases (default: the user's data folder)."),
+         QStringLiteral("DIR")},
+        {ServerOption,
+         QStringLiteral("A PostgreSQL server instead of the embedded databases; an IPv6 address "
+                        "in brackets: [::1]:5432."),
+         QStringLiteral("HOST[:PORT]")},
+        {UserOption,
+         QStringLiteral("The user on --server; the password comes from BREX_PASSWORD or the "
+                        "keyring, never from the command line."),
+         QStringLiteral("USER")},
+        {DatabaseOption,
+         QStringLiteral("The database: Z ferrous metals (default) or NZ non-ferrous metals."),
+         QStringLiteral("Z|NZ")},
+        {LanguageOption, QStringLiteral("The language of the data texts (default cs)."),
+         QStringLiteral("cs|sk|en|de")},
+        {FormatOption,
+         QStringLiteral("The output: tab-separated rows under a header row (default) or a JSON "
+                        "array of objects."),
+         QStringLiteral("tsv|json")},
+        password,
+    });
+}
+
+GlobalOptions GlobalOptions::read(const QCommandLineParser& parser)
+{
+    if (parser.isSet(PasswordOption))
         throw UsageError(
             QStringLiteral("no password on the command line: set BREX_PASSWORD or keep it in "
                            "the keyring"));
     GlobalOptions options;
-    options.dataFolder = arguments.takeOption(QStringLiteral("--data")).value_or(QString());
-    options.server = arguments.takeOption(QStringLiteral("--server")).value_or(QString());
-    options.user = arguments.takeOption(QStringLiteral("--user")).value_or(QString());
+    options.dataFolder = parser.value(DataOption);
+    options.server = parser.value(ServerOption);
+    options.user = parser.value(UserOption);
     if (!options.dataFolder.isEmpty() && !options.server.isEmpty())
         throw UsageError(QStringLiteral("give either --data or --server, not both"));
     if (!options.server.isEmpty() && options.user.isEmpty())
         throw UsageError(QStringLiteral("--server needs --user"));
-    if (const auto db = arguments.takeOption(QStringLiteral("--db")))
-        options.database = databaseKind(*db);
-    if (const auto lang = arguments.takeOption(QStringLiteral("--lang")))
-        options.jazyk = languageOffset(*lang);
-    if (const auto format = arguments.takeOption(QStringLiteral("--format")))
-        options.format = outputFormat(*format);
+    if (parser.isSet(DatabaseOption))
+        options.database = databaseKind(parser.value(DatabaseOption));
+    if (parser.isSet(LanguageOption))
+        options.jazyk = languageOffset(parser.value(LanguageOption));
+    if (parser.isSet(FormatOption))
+        options.format = outputFormat(parser.value(FormatOption));
     return options;
 }
 

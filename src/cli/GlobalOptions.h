@@ -4,15 +4,15 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 namespace cli
 {
 
-class ArgumentList;
-
 enum class OutputFormat { Tsv, Json };
 
-// The options every command understands: where the databases are, which one, the language of
-// the data texts and the output format.
+// The options every command understands, before or after the command's words: where the
+// databases are, which one, the language of the data texts and the output format.
 struct GlobalOptions {
     QString dataFolder; // --data: the folder of the embedded databases
     QString server;     // --server host[:port]: a PostgreSQL server
@@ -21,8 +21,11 @@ struct GlobalOptions {
     int jazyk = 0;                                             // --lang cs|sk|en|de
     OutputFormat format = OutputFormat::Tsv;                   // --format tsv|json
 
-    // Takes the global options out of the arguments; throws UsageError for a bad value.
-    static GlobalOptions take(ArgumentList& arguments);
+    // Teaches a parser the global options, with their descriptions for --help.
+    static void addTo(QCommandLineParser& parser);
+    // The global options of a parsed line; throws UsageError for a bad value or a pair that
+    // does not go together.
+    static GlobalOptions read(const QCommandLineParser& parser);
 };
 
 } // namespace cli

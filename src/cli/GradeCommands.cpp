@@ -1,17 +1,20 @@
 #include "GradeCommands.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
-#include "CompositionSearchCommand.h"
 #include "CountrySelection.h"
 #include "TablePrinter.h"
 #include "data/GradeQueries.h"
+
+#include <QCommandLineParser>
 
 namespace cli
 {
 namespace
 {
+
+const QString KindOption = QStringLiteral("kind");
+const QString NumberOption = QStringLiteral("number");
 
 // The windows copy such a result into a working table of their own; here it is read straight
 // from the data as the server sends it, and nothing is written.
@@ -26,43 +29,75 @@ int printQuery(CommandContext& context, const QString& statement)
     return 0;
 }
 
+// The search window's statement for a criterion, over the chosen countries or every country a
+// search covers.
+int printSearch(CommandContext& context, const CountrySelection& countries,
+                const QString& criterion)
+{
+    const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
+    return printQuery(context, data::gradeSearchQuery(context.jazykData(),
+                                                      data::countryCondition(codes), criterion));
+}
+
 } // namespace
 
-int GradesCommand::run(ArgumentList& arguments, CommandContext& context)
+void GradesCommand::describe(QCommandLineParser& parser) const
+{
+    parser.addOption(CountrySelection::option());
+}
+
+int GradesCommand::run(const CommandArguments& arguments, CommandContext& context) const
 {
     const data::DatabaseKind kind = context.options().database;
-    const CountrySelection countries = CountrySelection::take(arguments, kind);
-    arguments.expectNothingLeft();
+    const CountrySelection countries = CountrySelection::read(arguments.options, kind);
+    arguments.expectAtMost(0);
     return printQuery(context, data::gradeTableQuery(kind, context.jazykData(),
                                                      data::countryCondition(countries.codes)));
 }
 
-int SearchCommand::run(ArgumentList& arguments, CommandContext& context)
+void DesignationSearchCommand::describe(QCommandLineParser& parser) const
 {
-    const QString mode = arguments.takePositional();
-    if (mode == QLatin1String("composition"))
-        return runCompositionSearch(arguments, context);
+    parser.addOption(CountrySelection::option());
+    parser.addPositionalArgument(
+        QStringLiteral("PATTERN"),
+        QStringLiteral("The designation, with or without blanks and dashes; * stands for any "
+                       "characters (X5CrNi*)."));
+}
+
+int DesignationSearchCommand::run(const CommandArguments& arguments, CommandContext& context) const
+{
     const CountrySelection countries =
-        CountrySelection::take(arguments, context.options().database);
-    QString criterion;
-    if (mode == QLatin1String("designation")) {
-        const QString pattern = arguments.takePositional();
-        criterion = data::designationCondition(pattern, countries.listText());
-        if (criterion.isEmpty())
-            throw UsageError(QStringLiteral("search designation needs a pattern"));
-    } else if (mode == QLatin1String("standard")) {
-        const QString kind = arguments.takeOption(QStringLiteral("--kind")).value_or(QString());
-        const QString number = arguments.takeOption(QStringLiteral("--number")).value_or(QString());
-        criterion = data::standardCondition(kind, number, countries.listText());
-        if (criterion.isEmpty())
-            throw UsageError(QStringLiteral("search standard needs --kind or --number"));
-    } else {
-        throw UsageError(QStringLiteral("search needs designation, standard or composition"));
-    }
-    arguments.expectNothingLeft();
-    const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
-    return printQuery(context, data::gradeSearchQuery(context.jazykData(),
-                                                      data::countryCondition(codes), criterion));
+        CountrySelection::read(arguments.options, context.options().database);
+    arguments.expectAtMost(1);
+    const QString criterion =
+        data::designationCondition(arguments.positional.value(0), countries.listText());
+    if (criterion.isEmpty())
+        throw UsageError(QStringLiteral("search designation needs a pattern"));
+    return printSearch(context, countries, criterion);
+}
+
+void StandardSearchCommand::describe(QCommandLineParser& parser) const
+{
+    parser.addOptions({
+        {KindOption, QStringLiteral("The kind of standard (ČSN, DIN, EN …)."),
+         QStringLiteral("KIND")},
+        {NumberOption, QStringLiteral("The number of the standard (17440)."),
+         QStringLiteral("NUMBER")},
+    });
+    parser.addOption(CountrySelection::option());
+}
+
+int StandardSearchCommand::run(const CommandArguments& arguments, CommandContext& context) const
+{
+    const CountrySelection countries =
+        CountrySelection::read(arguments.options, context.options().database);
+    arguments.expectAtMost(0);
+    const QString criterion =
+        data::standardCondition(arguments.options.value(KindOption),
+                                arguments.options.value(NumberOption), countries.listText());
+    if (criterion.isEmpty())
+        throw UsageError(QStringLiteral("search standard needs --kind or --number"));
+    return printSearch(context, countries, criterion);
 }
 
 } // namespace cli

@@ -9,24 +9,45 @@ namespace cli
 class GradesCommand : public Command
 {
 public:
-    QString name() const override { return QStringLiteral("grades"); }
-    QString usage() const override { return QStringLiteral("grades [--countries CZE,DEU|all]"); }
-    int run(ArgumentList& arguments, CommandContext& context) override;
+    QStringList words() const override { return {QStringLiteral("grades")}; }
+    QString summary() const override
+    {
+        return QStringLiteral("The grade table of the chosen countries.");
+    }
+    void describe(QCommandLineParser& parser) const override;
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
 };
 
-// The search by designation or by standard, as the search window runs it.
-class SearchCommand : public Command
+// The search by designation, as the search window runs it.
+class DesignationSearchCommand : public Command
 {
 public:
-    QString name() const override { return QStringLiteral("search"); }
-    QString usage() const override
+    QStringList words() const override
     {
-        return QStringLiteral(
-            "search designation PATTERN [--countries …] | search standard [--kind K] "
-            "[--number N] [--countries …] | search composition \"C=0.2-0.3;Mn=-1.8;Cr=0.9-\" "
-            "[--countries …]");
+        return {QStringLiteral("search"), QStringLiteral("designation")};
     }
-    int run(ArgumentList& arguments, CommandContext& context) override;
+    QString summary() const override
+    {
+        return QStringLiteral("The grades whose designation matches a pattern.");
+    }
+    void describe(QCommandLineParser& parser) const override;
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
+};
+
+// The search by standard, as the search window runs it.
+class StandardSearchCommand : public Command
+{
+public:
+    QStringList words() const override
+    {
+        return {QStringLiteral("search"), QStringLiteral("standard")};
+    }
+    QString summary() const override
+    {
+        return QStringLiteral("The grades of a kind or number of standard.");
+    }
+    void describe(QCommandLineParser& parser) const override;
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
 };
 
 } // namespace cli

@@ -1,39 +1,57 @@
 #include "SynthCommand.h"
 
-#include "ArgumentList.h"
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "DemoCommand.h"
 #include "demo/DemoBuilder.h"
 #include "demo/SynthBuilder.h"
 
+#include <QCommandLineParser>
+
 namespace cli
 {
 namespace
 {
 
-qint64 positiveNumber(const std::optional<QString>& text, const QString& option)
+const QString GradesOption = QStringLiteral("grades");
+const QString SeedOption = QStringLiteral("seed");
+const QString ForceOption = QStringLiteral("force");
+constexpr qint64 MostGrades = 2000000000;
+
+qint64 positiveNumber(const QCommandLineParser& parser, const QString& option)
 {
     bool ok = false;
-    const qint64 value = text ? text->toLongLong(&ok) : 0;
+    const qint64 value = parser.value(option).toLongLong(&ok);
     if (!ok || value <= 0)
-        throw UsageError(QStringLiteral("%1 needs a positive whole number").arg(option));
+        throw UsageError(QStringLiteral("--%1 needs a positive whole number").arg(option));
     return value;
 }
 
 } // namespace
 
-int SynthCommand::run(ArgumentList& arguments, CommandContext& context)
+void SynthCommand::describe(QCommandLineParser& parser) const
+{
+    parser.addOptions({
+        {GradesOption,
+         QStringLiteral("How many grades to generate (required, at most %1).").arg(MostGrades),
+         QStringLiteral("N")},
+        {SeedOption,
+         QStringLiteral("The seed of the generator; the same seed gives the same data."),
+         QStringLiteral("S")},
+        {ForceOption, QStringLiteral("Replace a database that is already there.")},
+    });
+}
+
+int SynthCommand::run(const CommandArguments& arguments, CommandContext& context) const
 {
     demo::SynthOptions options;
-    options.grades = positiveNumber(arguments.takeOption(QStringLiteral("--grades")),
-                                    QStringLiteral("--grades"));
-    if (options.grades > 2000000000)
-        throw UsageError(QStringLiteral("--grades is limited to 2000000000"));
-    if (const auto seed = arguments.takeOption(QStringLiteral("--seed")))
-        options.seed = static_cast<quint64>(positiveNumber(seed, QStringLiteral("--seed")));
-    options.replace = arguments.takeFlag(QStringLiteral("--force"));
-    arguments.expectNothingLeft();
+    options.grades = positiveNumber(arguments.options, GradesOption);
+    if (options.grades > MostGrades)
+        throw UsageError(QStringLiteral("--grades is limited to %1").arg(MostGrades));
+    if (arguments.options.isSet(SeedOption))
+        options.seed = static_cast<quint64>(positiveNumber(arguments.options, SeedOption));
+    options.replace = arguments.options.isSet(ForceOption);
+    arguments.expectAtMost(0);
     options.factsFolder = DemoCommand::factsFolder();
     options.kind = context.options().database;
     options.progress = [&context](const QString& line) { context.err() << line << Qt::endl; };

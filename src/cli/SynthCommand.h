@@ -9,12 +9,13 @@ namespace cli
 class SynthCommand : public Command
 {
 public:
-    QString name() const override { return QStringLiteral("synth"); }
-    QString usage() const override
+    QStringList words() const override { return {QStringLiteral("synth")}; }
+    QString summary() const override
     {
-        return QStringLiteral("synth --grades N [--seed S] [--force]");
+        return QStringLiteral("Builds a database of generated grades for scale tests.");
     }
-    int run(ArgumentList& arguments, CommandContext& context) override;
+    void describe(QCommandLineParser& parser) const override;
+    int run(const CommandArguments& arguments, CommandContext& context) const override;
 };
 
 } // namespace cli

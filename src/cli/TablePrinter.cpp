@@ -4,7 +4,11 @@
 
 #include <optional>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QLocale>
+#include <limits>
 
 namespace cli
 {
@@ -39,50 +43,6 @@ QString tsvField(const QString& text)
     return out;
 }
 
-QString jsonString(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
-
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString plainText(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Double)
@@ -90,6 +50,38 @@ QString plainText(const QVariant& v)
     if (v.typeId() == QMetaType::QByteArray)
         return QString::fromLatin1(v.toByteArray().toBase64());
     return v.toString();
+}
+
+// A value as JSON: numbers stay numbers (an integer exactly, a number that is not finite as
+// null, which JSON has in its place), Booleans stay Booleans, everything else is text.
+QJsonValue jsonValue(const QVariant& v)
+{
+    if (v.isNull())
+        return QJsonValue::Null;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return v.toLongLong();
+    case QMetaType::ULongLong:
+        return v.toULongLong() <= quint64(std::numeric_limits<qint64>::max())
+                   ? QJsonValue(v.toLongLong())
+                   : QJsonValue(v.toDouble());
+    case QMetaType::Double:
+        return v.toDouble();
+    default:
+        return plainText(v);
+    }
+}
+
+// One value written by QJsonDocument, which writes only arrays and objects: a one-element
+// array without its brackets. Rows are written one by one, their keys in column order.
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 } // namespace
@@ -126,16 +118,8 @@ void TablePrinter::row(const std::vector<QVariant>& values)
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             m_out << ',';
-        m_out << jsonString(m_columns.value(static_cast<int>(i))) << ':';
-        const QVariant& v = values[i];
-        if (v.isNull())
-            m_out << "null";
-        else if (isNumber(v))
-            m_out << plainText(v);
-        else if (v.typeId() == QMetaType::Bool)
-            m_out << (v.toBool() ? "true" : "false");
-        else
-            m_out << jsonString(plainText(v));
+        m_out << jsonText(m_columns.value(static_cast<int>(i))) << ':'
+              << jsonText(jsonValue(values[i]));
     }
     m_out << '}';
 }

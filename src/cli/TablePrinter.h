@@ -17,8 +17,8 @@ namespace cli
 
 // Writes rows as TSV (a header row, then one line per row; tab, line breaks, backslash and
 // other control characters escaped with a backslash; NULL as an empty field) or as a JSON
-// array of objects whose keys keep the column order. Column names are written in lower case,
-// as both servers treat them.
+// array of objects whose keys keep the column order (NULL, NaN and infinities as null). Column
+// names are written in lower case, as both servers treat them.
 class TablePrinter
 {
 public:

@@ -92,7 +92,7 @@ void runWindow(const char* label, db::Connection& connection, const QString& tem
     paint(*window);
     report("scroll to the last row", clock.lap(), *window);
 
-    window->OznacVse(true);
+    window->commands().OznacVse(true);
     paint(*window);
     report("mark all", clock.lap(), *window);
 
@@ -101,12 +101,12 @@ void runWindow(const char* label, db::Connection& connection, const QString& tem
     report("filter (designation X5*)", clock.lap(), *window);
 
     window->commands().ToggleFind(true);
-    window->Otevri_Vyhl_Rec(data::designationCondition(QStringLiteral("X5CrNi*")));
+    window->commands().Otevri_Vyhl_Rec(data::designationCondition(QStringLiteral("X5CrNi*")));
     paint(*window);
     report("find X5CrNi* in the filter", clock.lap(), *window);
 
-    window->setZT(false);
-    window->Prvni();
+    window->commands().setZT(false);
+    window->commands().Prvni();
     paint(*window);
     report("back to all countries", clock.lap(), *window);
 

@@ -2,6 +2,7 @@
 // against a scratch server of each backend.
 
 #include "ShellFixture.h"
+#include "support/QtPrinting.h"
 
 #include "app/FrmTitulek.h"
 #include "app/MessageStyles.h"
@@ -56,9 +57,9 @@ TEST_P(LoginTest, OneDatabaseConnectsStraightAway)
     ASSERT_TRUE(main->session().isConnected()) << shownTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(MessageBoxSeam::shown().isEmpty());
     EXPECT_FALSE(login().isVisible());
-    EXPECT_EQ(main->Databaze(), QStringLiteral("BREX32_NZ"));
-    EXPECT_EQ(main->windowTitle(),
-              app::mainWindowCaption(QStringLiteral("BREX32_NZ"), serverText(server->params())));
+    EXPECT_EQ(main->Databaze(), data::DatabaseChoice::NonFerrous);
+    EXPECT_EQ(main->windowTitle(), app::mainWindowCaption(data::DatabaseChoice::NonFerrous,
+                                                          serverText(server->params())));
     EXPECT_TRUE(main->windowTitle().contains(app::txt(529)));
     // No choice to offer; the database's functions are there, the Czech properties are not.
     EXPECT_FALSE(titleButton("cmdBREX_Z")->isVisible());
@@ -91,7 +92,7 @@ TEST_P(LoginTest, BothDatabasesWaitForTheChoiceOnTheTitleScreen)
     EXPECT_TRUE(MessageBoxSeam::shown().isEmpty())
         << shownTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(login().isVisible());
-    EXPECT_EQ(main->Databaze(), QStringLiteral("Obe"));
+    EXPECT_EQ(main->Databaze(), data::DatabaseChoice::Both);
     EXPECT_FALSE(main->session().isConnected());
     QPushButton* ferrous = titleButton("cmdBREX_Z");
     QPushButton* nonFerrous = titleButton("cmdBREX_N");
@@ -188,7 +189,7 @@ TEST_P(LoginTest, EmptyServerOffersTheDemonstrationDatabases)
     EXPECT_EQ(created, 1);
     EXPECT_EQ(shownTexts(), QStringList{app::txt(669)});
     ASSERT_TRUE(main->session().isConnected());
-    EXPECT_EQ(main->Databaze(), QStringLiteral("BREX32_Z"));
+    EXPECT_EQ(main->Databaze(), data::DatabaseChoice::Ferrous);
     EXPECT_FALSE(login().isVisible());
 }
 

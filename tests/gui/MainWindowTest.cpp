@@ -267,33 +267,34 @@ TEST_F(MainWindowTest, ServiceDialogsAreOfferedOnceTheirLauncherIsThere)
     main->setDialogLauncher(nullptr);
 }
 
-// A result window as later windows will be: it records what the main window asks of it.
+// A result window as later windows will be: it records what the main window asks of it. It has
+// no command set: the operations of one reach the real windows (CommandTableTest).
 class RecordingWindow : public QWidget, public ResultWindow
 {
 public:
-    explicit RecordingWindow(int kind, QStringList offered)
+    RecordingWindow(app::WindowKind kind, QStringList offered)
         : m_kind(kind), m_offered(std::move(offered))
     {
     }
     QWidget* widget() override { return this; }
-    int kind() const override { return m_kind; }
-    bool offers(const QString& procedure) const override { return m_offered.contains(procedure); }
+    app::WindowKind kind() const override { return m_kind; }
+    bool offers(const QString& command) const override { return m_offered.contains(command); }
 
-    void Prvni() override { calls << QStringLiteral("Prvni ZT=%1").arg(zt); }
-    void setZT(bool on) override { zt = on; }
-    void chooseDisplayItem(const QString& key) override { calls << QStringLiteral("item ") + key; }
-    void Browse() override { calls << QStringLiteral("Browse"); }
-    void ChSloz(bool all) override { calls << QStringLiteral("ChSloz %1").arg(all); }
-    void OzVse() override { calls << QStringLiteral("OzVse"); }
-    void OznacVse(bool mark) override { calls << QStringLiteral("OznacVse %1").arg(mark); }
     void ToggleFind(bool on) override { calls << QStringLiteral("ToggleFind %1").arg(on); }
     void SetrX() override { calls << QStringLiteral("SetrX"); }
+    void Dotazy() override { calls << QStringLiteral("Dotazy"); }
+    void releaseQueryButton() override { calls << QStringLiteral("releaseQueryButton"); }
+    void Oprava() override { calls << QStringLiteral("Oprava"); }
+    void chooseExportOption(const QString& option) override
+    {
+        calls << QStringLiteral("option ") + option;
+    }
+    void Export() override { calls << QStringLiteral("Export"); }
 
     QStringList calls;
-    bool zt = true;
 
 private:
-    int m_kind;
+    app::WindowKind m_kind;
     QStringList m_offered;
 };
 
@@ -301,40 +302,39 @@ TEST_F(MainWindowTest, MenuCommandsReachTheActiveResultWindowByName)
 {
     startMainWindow();
     login().hide();
-    auto* window = new RecordingWindow(app::GradeTableKind,
-                                       {QStringLiteral("Prvni"), QStringLiteral("Browse"),
-                                        QStringLiteral("ChSloz"), QStringLiteral("OznacVse"),
-                                        QStringLiteral("OzVse"), QStringLiteral("ToggleFind")});
+    auto* window = new RecordingWindow(app::WindowKind::FoundStandards,
+                                       {QStringLiteral("ToggleFind"), QStringLiteral("Dotazy"),
+                                        QStringLiteral("Oprava"), QStringLiteral("Export"),
+                                        QStringLiteral("OzVse")});
     QMdiSubWindow* child = main->mdiArea()->addSubWindow(window);
     child->show();
     main->mdiArea()->setActiveSubWindow(child);
     ASSERT_EQ(main->activeResultWindow(), window);
     auto run = [&](const char* item) { main->menuItem(QLatin1String(item))->trigger(); };
 
-    main->state().frm = app::GradeTableKind;
-    run("mnuOzVse");
-    run("mnuOdVse");
-    main->state().frm = 3;
-    run("mnuOzVse");
-    run("mnuP");
-    run("mnuZakl");
-    run("mnuChSloz");
+    main->state().frm = app::WindowKind::FoundStandards;
     run("mnuVyhl"); // unchecked: find mode on
     main->menuItem(QStringLiteral("mnuVyhl"))->setChecked(true);
     run("mnuVyhl"); // checked: off
     run("mnuSetr"); // the window has no sort: nothing happens
-    main->Klikni(QStringLiteral("tlbNorm"));
+    run("mnuDotaz");
+    main->state().fDotazy = true;
+    main->menuItem(QStringLiteral("mnuDotaz"))->setChecked(true);
+    run("mnuDotaz"); // a second F2 closes the query information
+    main->state().fDotazy = false;
+    run("mnuOprava");
+    run("mnuRTF");
+    run("mnuOzVse"); // an operation of a command set the window does not have: nothing
     main->Klikni(QStringLiteral("tlbKonec")); // not a display key
 
     EXPECT_EQ(window->calls,
-              (QStringList{QStringLiteral("OznacVse 1"), QStringLiteral("OznacVse 0"),
-                           QStringLiteral("OzVse"), QStringLiteral("Prvni ZT=0"),
-                           QStringLiteral("item tlbZakl"), QStringLiteral("Browse"),
-                           QStringLiteral("item tlbChSloz"), QStringLiteral("ChSloz 1"),
-                           QStringLiteral("ToggleFind 1"), QStringLiteral("ToggleFind 0"),
-                           QStringLiteral("item tlbNorm"), QStringLiteral("ChSloz 0")}));
+              (QStringList{QStringLiteral("ToggleFind 1"), QStringLiteral("ToggleFind 0"),
+                           QStringLiteral("Dotazy"), QStringLiteral("releaseQueryButton"),
+                           QStringLiteral("Oprava"), QStringLiteral("option optRTF"),
+                           QStringLiteral("Export")}));
     // The window sets the check mark itself; the menu's own toggle does not stand.
     EXPECT_TRUE(main->menuItem(QStringLiteral("mnuVyhl"))->isChecked());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuDotaz"))->isChecked());
 
     run("mnuKon");
     QTest::qWait(10);

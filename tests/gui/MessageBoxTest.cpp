@@ -3,6 +3,7 @@
 
 #include "app/MessageStyles.h"
 #include "app/TextTable.h"
+#include "support/QtPrinting.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/FrmMsgSoubor.h"
 #include "widgets/MessageBoxSeam.h"
@@ -100,18 +101,18 @@ TEST_F(MessageBoxTest, EveryStyleShowsItsButtonsAndAnswersWithTheirCodes)
 TEST_F(MessageBoxTest, DatabaseQuestionFocusesTheKindInUse)
 {
     for (const auto& [databaze, focused] :
-         {std::pair{"BREX32_Z", "Command3(0)"}, std::pair{"BREX32_NZ", "Command3(1)"},
-          std::pair{"", "Command3(0)"}}) {
+         {std::pair{data::DatabaseChoice::Ferrous, "Command3(0)"},
+          std::pair{data::DatabaseChoice::NonFerrous, "Command3(1)"},
+          std::pair{data::DatabaseChoice::None, "Command3(0)"}}) {
         FrmMBox box;
-        box.prepare(QStringLiteral("Která databáze?"), 9, QStringLiteral("BREX"),
-                    QLatin1String(databaze));
+        box.prepare(QStringLiteral("Která databáze?"), 9, QStringLiteral("BREX"), databaze);
         EXPECT_EQ(box.Akce(), QStringLiteral("DruhPrg"));
         box.show();
-        EXPECT_EQ(box.focusWidget()->objectName(), QLatin1String(focused)) << databaze;
+        EXPECT_EQ(box.focusWidget()->objectName(), QLatin1String(focused)) << focused;
         box.hide();
     }
     FrmMBox plain;
-    plain.prepare(QStringLiteral("x"), 8, QString(), QStringLiteral("BREX32_NZ"));
+    plain.prepare(QStringLiteral("x"), 8, QString(), data::DatabaseChoice::NonFerrous);
     EXPECT_TRUE(plain.Akce().isEmpty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(MessageBoxTest, NothingIsCutOffOrOverlappingInAnyLanguage)
         for (int style = 1; style <= 9; ++style) {
             SCOPED_TRACE(testing::Message() << "language " << jazyk << ", style " << style);
             FrmMBox box;
-            box.prepare(longText, style, QStringLiteral("BREX"), QString());
+            box.prepare(longText, style, QStringLiteral("BREX"), data::DatabaseChoice::None);
             box.show();
             const QRect inside = box.rect();
             QList<QRect> placed;

@@ -5,6 +5,7 @@
 #include "core/results/DemoData.h"
 #include "db/Catalog.h"
 #include "db/ResultSet.h"
+#include "gui/ModelContractGuard.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -15,7 +16,6 @@
 #include "support/QtPrinting.h"
 #include "widgets/MessageBoxSeam.h"
 
-#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,19 +31,6 @@
 
 namespace
 {
-
-QStringList& modelProblems()
-{
-    static QStringList problems;
-    return problems;
-}
-
-void recordModelProblems(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type != QtDebugMsg && context.category &&
-        QLatin1String(context.category) == QLatin1String("qt.modeltest"))
-        modelProblems() << text;
-}
 
 using results::GradeTableCountries;
 constexpr auto Ferrous = data::DatabaseKind::Ferrous;
@@ -123,10 +110,7 @@ protected:
 TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBehind)
 {
     open(GradeTableCountries::ofItems(Ferrous, {2, 9, 10})); // AUT, CZE, DEU
-    modelProblems().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordModelProblems);
-    auto tester = std::make_unique<QAbstractItemModelTester>(
-        window->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    auto contract = std::make_unique<guitest::ModelContractGuard>(window->model());
     const int number = window->commands().CisSoub();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("AUT,CZE,DEU (Značky zemí ...)"));
     EXPECT_EQ(rows(), 89);
@@ -210,9 +194,7 @@ TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBe
     EXPECT_FALSE(host->state().fDotazy);
     EXPECT_FALSE(window->toolbar()->button(QStringLiteral("tlbDotaz"))->isChecked());
 
-    tester.reset();
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(modelProblems().isEmpty()) << modelProblems().join(QLatin1Char('\n')).toStdString();
+    contract.reset();
 
     const QString marks = temp.filePath(QStringLiteral("ozn%1.bin").arg(number));
     const QString positions = temp.filePath(QStringLiteral("pozice%1.tbl").arg(number));
@@ -231,7 +213,7 @@ TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBe
             .toInt(),
         0);
     EXPECT_EQ(host->closed, 1);
-    EXPECT_EQ(host->state().frm, 10);
+    EXPECT_EQ(host->state().frm, app::WindowKind::None);
 }
 
 TEST_P(ResultsGradeTableTest, DisplayModesAndTheDetailPane)
@@ -303,7 +285,7 @@ TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)
     czech->activated();
     EXPECT_EQ(host->shownCountries, QList<int>{9});
     EXPECT_TRUE(host->menuItem(QStringLiteral("mnuP"))->isEnabled());
-    EXPECT_EQ(host->state().frm, 7);
+    EXPECT_EQ(host->state().frm, app::WindowKind::GradeTable);
     // Each sorts on its own: the second still offers descending first.
     czech->SetrX();
     EXPECT_EQ(host->menuItem(QStringLiteral("mnuSetr"))->text(), app::txt(515));

@@ -4,12 +4,12 @@
 #include "core/results/DemoData.h"
 #include "db/ResultSet.h"
 #include "demo/SynthBuilder.h"
+#include "gui/ModelContractGuard.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
 #include "results/frmTabZeme.h"
 #include "widgets/MessageBoxSeam.h"
 
-#include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTableView>
@@ -21,20 +21,6 @@ namespace
 {
 
 constexpr qint64 Grades = 30000;
-
-// What the model tester found wrong.
-QStringList& modelProblems()
-{
-    static QStringList problems;
-    return problems;
-}
-
-void recordModelProblems(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type != QtDebugMsg && context.category &&
-        QLatin1String(context.category) == QLatin1String("qt.modeltest"))
-        modelProblems() << text;
-}
 
 class SynthServer
 {
@@ -68,12 +54,9 @@ protected:
         host = std::make_unique<guitest::ResultsTestHost>(*connection, data::DatabaseKind::Ferrous,
                                                           temp.path());
         MessageBoxSeam::enable();
-        modelProblems().clear();
-        previousHandler = qInstallMessageHandler(recordModelProblems);
     }
     void TearDown() override
     {
-        qInstallMessageHandler(previousHandler);
         delete window.data();
         MessageBoxSeam::disable();
         connection.reset();
@@ -85,15 +68,13 @@ protected:
     std::unique_ptr<db::Connection> connection;
     std::unique_ptr<guitest::ResultsTestHost> host;
     QPointer<frmTabZeme> window;
-    QtMessageHandler previousHandler = nullptr;
 };
 
 TEST_P(ResultsLargeTableTest, GridReadsOnlyWhatItShows)
 {
     window = new frmTabZeme(*host, results::GradeTableCountries::all(data::DatabaseKind::Ferrous));
     ASSERT_TRUE(window->open());
-    QAbstractItemModelTester tester(window->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    guitest::ModelContractGuard contract(window->model());
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -112,7 +93,6 @@ TEST_P(ResultsLargeTableTest, GridReadsOnlyWhatItShows)
     EXPECT_EQ(window->grid()->currentIndex().row(), 0);
     // The first and the last screenful, and a few blocks to find where countries begin.
     EXPECT_LT(window->commands().rows()->blocksFetched(), 6) << "of " << blocks;
-    EXPECT_TRUE(modelProblems().isEmpty()) << modelProblems().join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultsLargeTableTest,

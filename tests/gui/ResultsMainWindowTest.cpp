@@ -10,6 +10,7 @@
 #include "results/frmFiltr.h"
 #include "results/frmTabZeme.h"
 #include "shell/MainWindowState.h"
+#include "support/QtPrinting.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,9 +51,9 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
     installResultWindows(shell);
     logIn(demo->params());
-    if (shell.Databaze() != QLatin1String("BREX32_Z"))
-        shell.ChooseDatabase(QStringLiteral("BREX32_Z"));
-    ASSERT_EQ(shell.Databaze(), QStringLiteral("BREX32_Z"));
+    if (shell.Databaze() != data::DatabaseChoice::Ferrous)
+        shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    ASSERT_EQ(shell.Databaze(), data::DatabaseChoice::Ferrous);
 
     // Czech grades from the country list.
     auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));
@@ -61,7 +62,7 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     frmTabZeme* window = gradeTable();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("CZE (Značky zemí ...)"));
-    EXPECT_EQ(shell.state().frm, 7);
+    EXPECT_EQ(shell.state().frm, app::WindowKind::GradeTable);
     EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuP"))->isEnabled());
     const int number = window->commands().CisSoub();
@@ -91,7 +92,7 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     choose("mnuKon");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gradeTable(), nullptr);
-    EXPECT_EQ(shell.state().frm, 10);
+    EXPECT_EQ(shell.state().frm, app::WindowKind::None);
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuPop1"))->isVisible());
     const db::Catalog catalog(shell.session().cnCon());
     EXPECT_FALSE(catalog.tableExists(base));

@@ -59,7 +59,7 @@ public:
     void windowClosed() override
     {
         ++closed;
-        m_state.frm = 10;
+        m_state.frm = app::WindowKind::None;
     }
     void filterByComposition(ResultWindowBase& window) override { ::filterByComposition(window); }
 

@@ -8,6 +8,7 @@
 #include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,55 @@ TEST_F(SearchCompositionEntryTest, KeysFollowTheTypingRulesAndTabWalksMinimumMax
     QTest::qWait(20);
     EXPECT_EQ(current().row(), 4);
     EXPECT_EQ(current().column(), 1);
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+// Text pasted into a limit cell is taken, cut or refused as the same characters typed there.
+TEST_F(SearchCompositionEntryTest, PastedTextFollowsTheTypingRules)
+{
+    open();
+    struct Case {
+        const char* typed; // before the paste; "\b" is Backspace
+        const char* pasted;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"", "0.25", "0,25"},
+        {"", "123", "12,3"},
+        {"", " 12 %", "12,"},
+        {"1,5", "7,2", "1,572"},
+        {"1,5", "abc", "1,5"},
+        // Three digits without a comma, as Backspace leaves them: a comma no longer fits.
+        {"12\b3", ",5", "1235"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        dialog->grid()->setCurrentIndex(dialog->grid()->model()->index(row, 1));
+        QApplication::processEvents();
+        type(QString::fromUtf8(c.typed));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        type(QStringLiteral("\t"));
+        EXPECT_EQ(cell(row, 1), QString::fromUtf8(c.kept)) << c.typed << " + " << c.pasted;
+        ++row;
+    }
+
+    // Back in a cell, its stored value stands as it is and a paste over all of it replaces it.
+    dialog->grid()->setCurrentIndex(dialog->grid()->model()->index(5, 1));
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("1235"));
+    editor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    editor->paste();
+    EXPECT_EQ(editor->text(), QStringLiteral("1235"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("1235")); // refused, selection and all
+    QApplication::clipboard()->setText(QStringLiteral("4.75"));
+    editor->paste();
+    type(QStringLiteral("\t"));
+    EXPECT_EQ(cell(5, 1), QStringLiteral("4,75"));
     EXPECT_EQ(messages(), QStringList{});
 }
 

@@ -6,11 +6,14 @@
 
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
+#include "controls/Twips.h"
 #include "core/results/DemoData.h"
 #include "data/SearchForms.h"
 #include "db/Catalog.h"
 #include "db/ResultSet.h"
+#include "gui/ModelContractGuard.h"
 #include "gui/ResultsTestHost.h"
+#include "results/ResultGridLayout.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
 #include "results/frmDotazy.h"
@@ -24,7 +27,6 @@
 #include "widgets/MessageBoxSeam.h"
 #include "widgets/frmZeme.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -139,6 +141,37 @@ protected:
                     names << name;
         return names;
     }
+    // The grid shows what its layout table says: every captioned field under its caption and
+    // at least as wide as designed where the caption may widen it, every hidden field hidden.
+    static void expectGridFollowsItsLayout(ResultWindowBase& window, results::ResultGrid grid)
+    {
+        const results::GridLayout layout = results::gridLayout(grid, QString());
+        QTableView& view = *window.grid();
+        for (const results::GridColumn& column : layout.columns) {
+            const int index = window.model()->columnOf(column.field);
+            ASSERT_GE(index, 0) << column.field.toStdString();
+            EXPECT_FALSE(view.isColumnHidden(index)) << column.field.toStdString();
+            EXPECT_EQ(window.model()->headerData(index, Qt::Horizontal).toString(),
+                      app::txt(column.caption));
+            if (column.fit == results::ColumnFit::AtLeastCaption) {
+                EXPECT_GE(view.columnWidth(index), controls::twips(view, column.widthTwips))
+                    << column.field.toStdString();
+            }
+        }
+        for (const QString& field : layout.hiddenFields) {
+            const int index = window.model()->columnOf(field);
+            EXPECT_TRUE(index < 0 || view.isColumnHidden(index)) << field.toStdString();
+        }
+    }
+    // The panel's halves: element and value captions as the layout table gives them.
+    static void expectPaneFollowsItsLayout(CompositionPane& pane, results::ResultGrid grid)
+    {
+        const results::GridLayout layout = results::gridLayout(grid, QString());
+        ASSERT_EQ(pane.panel()->columnCount(), layout.columns.size());
+        for (int column = 0; column < layout.columns.size(); ++column)
+            EXPECT_EQ(pane.panel()->horizontalHeaderItem(column)->text().trimmed(),
+                      app::txt(layout.columns.at(column).caption));
+    }
     // Types limits into the composition entry on screen: element, minimum, maximum.
     static void enterLimits(gui::frmChemSlozEkv& dialog,
                             const QList<std::tuple<QString, QString, QString>>& limits)
@@ -168,7 +201,7 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
         openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
     const int number = window.commands().CisSoub();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hledat dle značky"));
-    EXPECT_EQ(host->state().frm, 3);
+    EXPECT_EQ(host->state().frm, app::WindowKind::SearchByDesignation);
     auto* grid = window.findChild<QTableView*>(QStringLiteral("tdbNormy"));
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
@@ -178,8 +211,7 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     // Typed with blanks and a dash, found in its search form.
     typeInto(window, "txtOznaceni", QStringLiteral("x5crni 18-10"));
     click(window, "SSCommand3");
-    QAbstractItemModelTester tester(window.model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    guitest::ModelContractGuard contract(window.model());
     const QList<int> expected =
         keysOf(QStringLiteral("SELECT key_int FROM vse WHERE zeme IN ('CZE','DEU') AND "
                               "znac='X5CrNi1810' ORDER BY zeme,key_int"));
@@ -193,6 +225,7 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     EXPECT_EQ(window.recordCounter(), QStringLiteral("Záznam : 1/%1").arg(expected.size()));
     EXPECT_EQ(grid->model()->headerData(grid->model()->columnCount() - 1, Qt::Horizontal),
               QStringLiteral("Materiál"));
+    expectGridFollowsItsLayout(window, results::ResultGrid::SearchGrades);
 
     // Marking, then editing the designation: back to the input form, the marks gone.
     QTest::keyClick(grid, Qt::Key_Insert);
@@ -265,6 +298,7 @@ TEST_P(SearchWindowsTest, StandardSearchWithItsKindsListAndCompositionPane)
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdChemSloz"))->isEnabled());
     QTableWidget* panel = pane->panel();
     EXPECT_EQ(panel->rowCount(), 10);
+    expectPaneFollowsItsLayout(*pane, results::ResultGrid::SearchComposition);
     for (int row = 0; row < 2; ++row) {
         window.commands().setCurrentRow(row);
         const int cislo = window.commands().currentValue(QStringLiteral("cislo_int")).toInt();
@@ -313,7 +347,7 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     showWindow(found);
     const int number = found->commands().CisSoub();
     EXPECT_EQ(found->windowTitle(), QStringLiteral("Nalezené normy"));
-    EXPECT_EQ(host->state().frm, 2);
+    EXPECT_EQ(host->state().frm, app::WindowKind::FoundStandards);
     const QList<int> expected = keysOf(QStringLiteral(
         "SELECT key_int FROM vsewithchs WHERE zeme IN ('CZE','DEU') AND c_min>=0.4 AND "
         "c_min<>0 AND c_max<=0.5 AND c_max<>0 ORDER BY zeme,key_int"));
@@ -323,6 +357,9 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     // The composition layout is in force; the panel shows the current grade.
     ASSERT_TRUE(found->compositionPane()->isVisible());
     EXPECT_TRUE(found->compositionPane()->panel()->item(0, 1)->text().contains(QLatin1Char(',')));
+    expectGridFollowsItsLayout(*found, results::ResultGrid::FoundStandards);
+    expectPaneFollowsItsLayout(*found->compositionPane(),
+                               results::ResultGrid::FoundStandardsComposition);
     EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("zadani%1.txt").arg(number))));
 
     // Correction: the entry comes back as it was typed; C from 0,3 now.

@@ -9,6 +9,7 @@
 #include "app/TextTable.h"
 #include "app/frmNastaveni.h"
 #include "widgets/FrmMBox.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,6 +131,33 @@ TEST_F(SettingsDialogTest, OkSavesWhatWasChosenAndSwitchesTheLanguage)
     const auto values = saved.first().first().value<app::SettingsDialogValues>();
     EXPECT_TRUE(values.picture);
     EXPECT_FALSE(values.join);
+}
+
+TEST_F(SettingsDialogTest, AProxyPasswordThatCannotBeKeptIsToldOnce)
+{
+    // A computer without a keyring.
+    class NoKeyring : public app::PasswordStore
+    {
+    public:
+        Loaded load(const QString&) override { return {Status::Unavailable, QString()}; }
+        Status save(const QString&, const QString&) override { return Status::Unavailable; }
+        Status remove(const QString&) override { return Status::Unavailable; }
+    } none;
+    settings.setValue(SettingKey::NormalOrFTP, QStringLiteral("True")); // the proxy fields open
+    MessageBoxSeam::enable();
+    for (int time = 0; time < 2; ++time) {
+        frmNastaveni dialog(settings, none, nullptr, {});
+        dialog.show();
+        child<QTabWidget>(dialog, "ssTabZakl")->setCurrentIndex(1);
+        click(dialog, "optAuth2");
+        type(dialog, "txtProxyUser", QStringLiteral("anna"));
+        type(dialog, "txtProxyPass", QStringLiteral("Nove-heslo_7"));
+        click(dialog, "cmdOK");
+    }
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(2502));
+    MessageBoxSeam::disable();
+    EXPECT_FALSE(settingsFiles().contains("Nove-heslo"));
 }
 
 TEST_F(SettingsDialogTest, CancelLeavesEverySettingAsItWas)

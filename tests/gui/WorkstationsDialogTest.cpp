@@ -31,6 +31,9 @@ protected:
     void SetUp() override
     {
         BothBackends::SetUp();
+        // The viewer is to see only the programs a test connects: on a server the fixture's
+        // own connection would be listed as another program.
+        connection.reset();
         MessageBoxSeam::enable();
     }
     void TearDown() override

@@ -1,5 +1,7 @@
 #include "app/ConnectedWorkstations.h"
 
+#include "app/TextTable.h"
+
 #include <algorithm>
 
 namespace app
@@ -27,6 +29,12 @@ QList<ConnectedProgram> oneRowPerProgramAndComputer(const QList<ConnectedProgram
                          return a.computerName < b.computerName;
                      });
     return rows;
+}
+
+QString shownProgramTitle(const ConnectedProgram& program)
+{
+    return program.otherProgram ? program.programTitle + QLatin1Char(' ') + txt(2500)
+                                : program.programTitle;
 }
 
 QString loginTimeText(const QDateTime& loginTime)

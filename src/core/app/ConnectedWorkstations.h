@@ -15,6 +15,9 @@ namespace app
 QList<ConnectedProgram> oneRowPerProgramAndComputer(const QList<ConnectedProgram>& sessions);
 
 // The login time as the viewer shows it: local time, day.month.year hours:minutes:seconds.
+// The program as the viewer names it: another program's connection is marked as such.
+QString shownProgramTitle(const ConnectedProgram& program);
+
 QString loginTimeText(const QDateTime& loginTime);
 
 class ConnectedWorkstations

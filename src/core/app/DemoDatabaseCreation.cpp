@@ -39,9 +39,8 @@ QStringList demoCreationArguments(const db::ConnectionParams& server)
     if (server.backend == db::Backend::Sqlite) {
         arguments << QStringLiteral("--data") << server.folder;
     } else {
-        arguments << QStringLiteral("--server")
-                  << QStringLiteral("%1:%2").arg(server.host).arg(server.port)
-                  << QStringLiteral("--user") << server.user;
+        arguments << QStringLiteral("--server") << server.serverText() << QStringLiteral("--user")
+                  << server.user;
     }
     return arguments;
 }

@@ -1,5 +1,7 @@
 #include "app/LoginProblem.h"
 
+#include <QRegularExpression>
+
 namespace app
 {
 
@@ -20,8 +22,11 @@ LoginProblem LoginProblem::fromDbError(const db::DbError& error)
         p.caption = 648_txt;
         break;
     case db::ErrorKind::ObjectMissing:
-        p.kind = Kind::NoDatabase;
-        p.texts = {674_txt};
+        // The database is there but not whole: offering to build the demonstration data over
+        // it would be wrong, so the user learns what is missing.
+        p.kind = Kind::IncompleteDatabase;
+        p.texts = {2501_txt};
+        p.detail = missingObject(error.serverMessage());
         break;
     default:
         p.kind = Kind::Other;
@@ -29,6 +34,16 @@ LoginProblem LoginProblem::fromDbError(const db::DbError& error)
         break;
     }
     return p;
+}
+
+QString LoginProblem::missingObject(const QString& serverMessage)
+{
+    static const QRegularExpression named(QStringLiteral(
+        R"re(no such (?:table|view|column): (\S+)|(?:relation|column) "([^"]+)" does not exist)re"));
+    const QRegularExpressionMatch match = named.match(serverMessage);
+    if (!match.hasMatch())
+        return serverMessage.trimmed();
+    return match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
 }
 
 } // namespace app

@@ -14,13 +14,14 @@ namespace app
 // whether the program ends after the message.
 struct LoginProblem {
     enum class Kind {
-        LoginFailed,       // wrong user or password
-        ServerUnreachable, // no server at that address, or no data folder
-        NoDatabase,        // the server holds neither database
-        NewerVersion,      // a newer program version already works with the database
-        UpdateRunning,     // another computer is loading an update
-        TooManySessions,   // this computer already runs the program three times
-        NoViewRights,      // the login may not create views
+        LoginFailed,        // wrong user or password
+        ServerUnreachable,  // no server at that address, or no data folder
+        NoDatabase,         // the server holds neither database
+        IncompleteDatabase, // the database lacks a table or view the program reads
+        NewerVersion,       // a newer program version already works with the database
+        UpdateRunning,      // another computer is loading an update
+        TooManySessions,    // this computer already runs the program three times
+        NoViewRights,       // the login may not create views
         Other,
     };
     Kind kind = Kind::Other;
@@ -30,6 +31,9 @@ struct LoginProblem {
     bool endsProgram = false;
 
     static LoginProblem fromDbError(const db::DbError& error);
+    // The table, view or column a server's "missing" error names, as both backends word it;
+    // the server's whole message when it names none the way they do.
+    static QString missingObject(const QString& serverMessage);
 };
 
 } // namespace app

@@ -6,15 +6,21 @@
 namespace app
 {
 
-void SaveLoginSettings(Settings& settings, PasswordStore& passwords, const LoginData& login,
-                       const QString& database)
+PasswordStore::Status SaveLoginSettings(Settings& settings, PasswordStore& passwords,
+                                        const LoginData& login, data::DatabaseChoice database)
 {
     settings.setValue(SettingKey::Server, login.server.trimmed());
     settings.setValue(SettingKey::UID, login.user.trimmed());
-    saveLoginPassword(passwords, settings, login.password.trimmed());
-    if (database.compare(QLatin1String("Obe"), Qt::CaseInsensitive) != 0 && database.size() >= 2)
-        settings.setValue(SettingKey::Prg, database.right(2));
+    const PasswordStore::Status kept =
+        saveLoginPassword(passwords, settings, login.password.trimmed());
+    if (database == data::DatabaseChoice::Ferrous || database == data::DatabaseChoice::NonFerrous)
+        settings.setValue(SettingKey::Prg,
+                          data::databaseName(database == data::DatabaseChoice::Ferrous
+                                                 ? data::DatabaseKind::Ferrous
+                                                 : data::DatabaseKind::NonFerrous)
+                              .right(2));
     settings.sync();
+    return kept;
 }
 
 LoginData loadLoginSettings(const Settings& settings, PasswordStore& passwords)

@@ -147,9 +147,9 @@ QString messageBoxCaption(const QString& given, const QString& activeWindowCapti
     return activeWindowCaption;
 }
 
-int databaseKindFocusButton(const QString& databaze)
+int databaseKindFocusButton(data::DatabaseChoice databaze)
 {
-    return databaze.compare(QLatin1String("BREX32_NZ"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    return databaze == data::DatabaseChoice::NonFerrous ? 1 : 0;
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ElementLists.h"
+
 // The styles of the program's message box `frmMBox`: which icon and buttons each shows, the
 // code each button returns, where everything stands, and which caption the box takes.
 // Lengths are twips (15 twips = 1 pixel at 96 dpi).
@@ -68,6 +70,6 @@ QString messageBoxCaption(const QString& given, const QString& activeWindowCapti
 
 // Style 9: index of the button that takes the focus: the second (non-ferrous) when the
 // non-ferrous database is in use, else the first.
-int databaseKindFocusButton(const QString& databaze);
+int databaseKindFocusButton(data::DatabaseChoice databaze);
 
 } // namespace app

@@ -25,6 +25,19 @@ public:
     virtual Loaded load(const QString& account) = 0;
     virtual Status save(const QString& account, const QString& password) = 0;
     virtual Status remove(const QString& account) = 0;
+
+    // True the first time a password the user wanted kept could not be, for want of a
+    // keyring: they are told once, when it happens, and not again at every later save.
+    bool firstRefusal(Status saved, const QString& password)
+    {
+        if (saved != Status::Unavailable || password.isEmpty() || m_refusalTold)
+            return false;
+        m_refusalTold = true;
+        return true;
+    }
+
+private:
+    bool m_refusalTold = false;
 };
 
 // Keeps passwords for the life of the object; for tests, or when nothing may be stored.

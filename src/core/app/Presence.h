@@ -25,6 +25,9 @@ struct ConnectedProgram {
     QString computerName;
     QString programTitle;
     QDateTime loginTime;
+    // A connection of some other program (a server tool, a script): it counts for nothing
+    // here but is shown, because it holds the database just the same.
+    bool otherProgram = false;
 };
 
 // Which programs are connected to the database right now. PostgreSQL knows it from its own
@@ -42,6 +45,11 @@ public:
     virtual void withdraw() = 0;  // leaving
 
     virtual QList<ConnectedProgram> connectedPrograms() = 0;
+
+    // Makes the workstation number this program's own for as long as it stays connected.
+    // False when another connected program holds it: two programs on one computer (two users,
+    // two data folders) must never share working tables and marks.
+    virtual bool claimWorkstation(int number) = 0;
 
     // Connections of this program title from this computer, this program's own included.
     int sessionsOfThisProgram();

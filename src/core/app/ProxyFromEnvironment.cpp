@@ -1,43 +1,46 @@
 #include "app/ProxyFromEnvironment.h"
 
+#include <QRegularExpression>
+#include <QUrl>
+
 namespace app
 {
+namespace
+{
+
+// Proxy variables are often written without a scheme ("proxy.example:3128"). The login is never
+// taken over, and shells leave an '@' inside it unencoded ("anna@firm.cz:secret@proxy"), which
+// a URL would read as the end of the login: it is dropped up to the last '@' of the authority.
+QUrl proxyUrl(const QString& value)
+{
+    QString text = value.trimmed();
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QLatin1String("http://"));
+    const qsizetype authority = text.indexOf(QLatin1String("://")) + 3;
+    static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
+    qsizetype end = text.indexOf(authorityEnd, authority);
+    if (end < 0)
+        end = text.size();
+    const qsizetype login = text.lastIndexOf(QLatin1Char('@'), end - 1);
+    if (login >= authority)
+        text.remove(authority, login + 1 - authority);
+    return QUrl(text);
+}
+
+} // namespace
 
 std::optional<ProxyAddress> parseProxyValue(const QString& value)
 {
-    QString rest = value.trimmed();
-    const qsizetype scheme = rest.indexOf(QLatin1String("://"));
-    if (scheme >= 0)
-        rest = rest.mid(scheme + 3);
-    const qsizetype path = rest.indexOf(QLatin1Char('/'));
-    if (path >= 0)
-        rest.truncate(path);
-    const qsizetype login = rest.lastIndexOf(QLatin1Char('@'));
-    if (login >= 0)
-        rest = rest.mid(login + 1);
-
-    ProxyAddress found;
-    if (rest.startsWith(QLatin1Char('['))) {
-        const qsizetype close = rest.indexOf(QLatin1Char(']'));
-        if (close < 0)
-            return std::nullopt;
-        found.host = rest.mid(1, close - 1);
-        const QString after = rest.mid(close + 1);
-        if (after.startsWith(QLatin1Char(':')))
-            found.port = after.mid(1);
-    } else {
-        const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
-        found.host = colon < 0 ? rest : rest.left(colon);
-        if (colon >= 0)
-            found.port = rest.mid(colon + 1);
-    }
-    if (found.host.isEmpty())
+    const QUrl url = proxyUrl(value);
+    // A port that is not a number makes the URL invalid but leaves its host readable; the
+    // port is then simply not offered.
+    const QString host = url.host();
+    if (host.isEmpty())
         return std::nullopt;
-    // A port is a number; anything else is not offered as one.
-    bool numeric = false;
-    found.port.toUInt(&numeric);
-    if (!numeric)
-        found.port.clear();
+    ProxyAddress found;
+    found.host = host;
+    if (url.port() >= 0)
+        found.port = QString::number(url.port());
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/SystemServices.h"
 #include "data/Marks.h"
+#include "data/SearchKeyMigration.h"
 #include "data/SystemSchema.h"
 #include "data/WorkingObjects.h"
 #include "db/Catalog.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QVersionNumber>
 
 namespace app
 {
@@ -18,6 +20,8 @@ namespace
 
 // The most connections one computer may hold with the same program title.
 constexpr int MaxSessionsPerProgram = 3;
+// How often a login tries for a number before it gives up: others kept taking the one it chose.
+constexpr int MaxNumberAttempts = 10;
 // Statements may run long on a million grades; beyond this the server gives up.
 constexpr int StatementTimeoutSeconds = 300;
 
@@ -102,7 +106,7 @@ std::optional<LoginProblem> Session::Pripoj(const db::ConnectionParams& server, 
     if (found.databases.isEmpty())
         return problem(LoginProblem::Kind::NoDatabase, {674_txt});
     if (found.both() && m_config.SaveLoginSettings)
-        m_config.SaveLoginSettings(QStringLiteral("Obe"));
+        m_config.SaveLoginSettings(data::DatabaseChoice::Both);
     return std::nullopt;
 }
 
@@ -140,6 +144,10 @@ std::optional<LoginProblem> Session::runStartupChecks()
     data::deleteWorkstationMarks(c, m_workstation);
     c.setStatementTimeout(StatementTimeoutSeconds);
     m_tempFolder = PrepareFolders(m_config.dataFolder);
+    if (const QString missing = data::schema::missingGradeTable(c); !missing.isEmpty())
+        return problem(LoginProblem::Kind::IncompleteDatabase, {2501_txt}, false, missing);
+    WriteTrace(QStringLiteral("Kontrola vyhledavacich klicu"));
+    data::ensureSearchKeys(c, databaseKind());
     data::schema::ensureGradesWithComposition(c, databaseKind());
     if (databaseKind() == data::DatabaseKind::Ferrous &&
         db::Catalog(c).tableExists(QStringLiteral("zeme")))
@@ -194,7 +202,7 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
     WriteTrace(QStringLiteral("Kontrola prihlaseni"));
     db::Connection& c = *m_connection;
     if (m_config.SaveLoginSettings)
-        m_config.SaveLoginSettings(m_database);
+        m_config.SaveLoginSettings(data::choiceOf(databaseKind()));
     data::schema::ensureWorkstationTable(c);
     m_presence->announce();
     if (m_presence->sessionsOfThisProgram() > MaxSessionsPerProgram) {
@@ -202,15 +210,18 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
         return problem(LoginProblem::Kind::TooManySessions, {651_txt, 381_txt});
     }
     const QVariantList who{m_config.identity.computerName, m_config.identity.programTitle};
-    // Two workstations may reach for the same new number at once; the key refuses the second,
-    // which then takes the next one.
-    for (int attempt = 0;; ++attempt) {
-        const QVariant known = c.scalar(
-            QStringLiteral("SELECT Id FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
-            who);
-        if (!known.isNull()) {
-            m_workstation = QString::number(known.toInt());
-            return std::nullopt;
+    // This computer and program get back a number of theirs that no running program holds, so
+    // the leftovers of an earlier run are cleared; a number in use is never shared. Two
+    // programs may reach for the same new number at once: the key refuses the second, or the
+    // claim does, and it takes the next one.
+    for (int attempt = 0; attempt < MaxNumberAttempts; ++attempt) {
+        for (const auto& row : c.rows(QStringLiteral("SELECT Id FROM Prihlaseni WHERE HostName "
+                                                     "= ? AND ProgramName = ? ORDER BY Id"),
+                                      who)) {
+            if (m_presence->claimWorkstation(row.front().toInt())) {
+                m_workstation = QString::number(row.front().toInt());
+                return std::nullopt;
+            }
         }
         const QVariant last = c.scalar(QStringLiteral("SELECT MAX(Id) FROM Prihlaseni"));
         const int number = last.isNull() ? 1 : last.toInt() + 1;
@@ -218,13 +229,16 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
             c.execute(QStringLiteral(
                           "INSERT INTO Prihlaseni (Id, HostName, ProgramName) VALUES (?, ?, ?)"),
                       {number, who[0], who[1]});
+        } catch (const db::DbError&) {
+            continue;
+        }
+        if (m_presence->claimWorkstation(number)) {
             m_workstation = QString::number(number);
             return std::nullopt;
-        } catch (const db::DbError&) {
-            if (attempt >= 3)
-                throw;
         }
     }
+    throw db::DbError(db::ErrorKind::Other,
+                      QStringLiteral("No free workstation number could be taken"));
 }
 
 void Session::readLastUpdate()
@@ -256,9 +270,9 @@ void Session::close()
                           {id.toInt()});
         });
         tryStep([&] {
-            c.execute(
-                QStringLiteral("DELETE FROM Prihlaseni WHERE HostName = ? AND ProgramName = ?"),
-                {m_config.identity.computerName, m_config.identity.programTitle});
+            // Only this program's own number: another program of the same computer and title
+            // may still be working under its own.
+            c.execute(QStringLiteral("DELETE FROM Prihlaseni WHERE Id = ?"), {id.toInt()});
         });
         tryStep([&] { data::deleteWorkstationMarks(c, id); });
     }
@@ -278,15 +292,10 @@ void Session::disconnect()
 
 int compareVersions(const QString& a, const QString& b)
 {
-    const QStringList pa = a.split(QLatin1Char('.'));
-    const QStringList pb = b.split(QLatin1Char('.'));
-    for (int i = 0; i < std::max(pa.size(), pb.size()); ++i) {
-        const int x = i < pa.size() ? pa[i].trimmed().toInt() : 0;
-        const int y = i < pb.size() ? pb[i].trimmed().toInt() : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
+    // Trailing zeros say nothing: "32.5" is the same program as "32.5.0".
+    const int order = QVersionNumber::compare(QVersionNumber::fromString(a.trimmed()).normalized(),
+                                              QVersionNumber::fromString(b.trimmed()).normalized());
+    return (order > 0) - (order < 0);
 }
 
 QString formatUpdateMonth(const QDate& month, int jazyk)

@@ -20,8 +20,8 @@ struct SessionConfig {
     QString specialPassword;  // typed or stored, it logs in with the account's empty password
     QString dataFolder;       // holds Temp/ and BrexHelp/
     // Saves the login (server, user, password, last database) once the server accepted it;
-    // given the database chosen, or "Obe" while both are offered.
-    std::function<void(const QString& database)> SaveLoginSettings;
+    // given the database chosen, or both while both are offered.
+    std::function<void(data::DatabaseChoice database)> SaveLoginSettings;
 };
 
 // What the login found on the server.
@@ -83,7 +83,9 @@ private:
     QDate m_lastUpdate;
 };
 
-// Versions compared number by number ("32.10.0" is newer than "32.9.1").
+// Versions compared number by number, a missing number counting as 0 ("32.10.0" is newer than
+// "32.9.1", "32.5" is "32.5.0"): -1 when a is older than b, 0 when they are the same, 1 when
+// a is newer.
 int compareVersions(const QString& a, const QString& b);
 
 // The month of an update as "mmmm yyyy" in the language of the offset (0, 3000, 6000, 9000).

@@ -15,7 +15,9 @@ namespace
 const QString ResourcePath = QStringLiteral(":/texts/texts.tsv");
 const QString Header = QStringLiteral("id\tcs\tsk\ten\tde");
 constexpr int FirstNumber = 100;
-constexpr int LastNumber = 2202;
+// The inherited block ends at 2202; the program's own texts are numbered from 2500. Every
+// number stays below 3000, where the Slovak block of the same text begins.
+constexpr int LastNumber = 2999;
 constexpr TextId ProductCaption = 100_txt;
 
 std::atomic<int> g_language{lang::Czech};

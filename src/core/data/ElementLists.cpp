@@ -15,6 +15,11 @@ QString databaseName(DatabaseKind kind)
     return kind == DatabaseKind::Ferrous ? FerrousDatabase : NonFerrousDatabase;
 }
 
+DatabaseChoice choiceOf(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Ferrous ? DatabaseChoice::Ferrous : DatabaseChoice::NonFerrous;
+}
+
 const QStringList& elementList(DatabaseKind kind)
 {
     static const QStringList ferrous = {

@@ -15,6 +15,17 @@ inline const QString NonFerrousDatabase = QStringLiteral("BREX32_NZ");
 DatabaseKind kindOfDatabase(const QString& databaseName);
 QString databaseName(DatabaseKind kind);
 
+// The database the shell works on: none before a login, both while the user has still to
+// choose one on the title screen, or the one in use.
+enum class DatabaseChoice { None, Both, Ferrous, NonFerrous };
+DatabaseChoice choiceOf(DatabaseKind kind);
+// The kind of the database in use; none and both are taken as the non-ferrous kind's
+// opposite only by callers that asked for a kind, so they say which they mean.
+inline bool isFerrous(DatabaseChoice choice)
+{
+    return choice == DatabaseChoice::Ferrous;
+}
+
 // The chemical elements of a database kind in display order (`Udaje`).
 const QStringList& elementList(DatabaseKind kind);
 

@@ -71,6 +71,17 @@ void ensureGradesWithComposition(db::Connection& c, DatabaseKind kind)
     c.execute(QStringLiteral("CREATE VIEW vsewithchs AS ") + gradesWithCompositionSelect(kind));
 }
 
+QString missingGradeTable(db::Connection& c)
+{
+    const db::Catalog catalog(c);
+    for (const char* table : {"vse", "ocvse_ch"}) {
+        const QString name = QLatin1String(table);
+        if (!catalog.tableExists(name) && !catalog.viewExists(name))
+            return name;
+    }
+    return {};
+}
+
 void repairIndiaRows(db::Connection& c)
 {
     c.execute(QStringLiteral("DELETE FROM zeme WHERE zeme = 'IND'"));

@@ -21,6 +21,10 @@ void ensureVersionTable(db::Connection& c);     // ver
 void ensureUpdatesTable(db::Connection& c);     // AktualHotovo
 // vsewithchs; an existing view of that name is kept as it is.
 void ensureGradesWithComposition(db::Connection& c, DatabaseKind kind);
+// The first table the view of grades with their composition reads that the database lacks;
+// empty when both are there. The embedded store would take the view and fail only when a
+// window reads it.
+QString missingGradeTable(db::Connection& c);
 // The statement of vsewithchs for the kind: every grade column and the limits of each element.
 QString gradesWithCompositionSelect(DatabaseKind kind);
 

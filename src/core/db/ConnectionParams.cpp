@@ -3,9 +3,35 @@
 #include "db/Dialect.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace db
 {
+namespace
+{
+
+// "host[:port]" as the authority of a URL, so that an IPv6 address in brackets keeps its colons
+// apart from the port ("[::1]:5432"). An IPv6 address typed without brackets cannot carry a
+// port and is taken whole as the host. A text that is no host and port (a login, a path, a port
+// that is not a number) is kept whole as the host: the server then cannot be reached and the
+// login names it as typed.
+void setServerAddress(ConnectionParams& p, const QString& text)
+{
+    const bool bareIpv6 = text.count(QLatin1Char(':')) > 1 && !text.startsWith(QLatin1Char('['));
+    QUrl url;
+    url.setScheme(QStringLiteral("postgresql"));
+    url.setAuthority(bareIpv6 ? QLatin1Char('[') + text + QLatin1Char(']') : text,
+                     QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.port() == 0) {
+        p.host = text;
+        return;
+    }
+    p.host = url.host();
+    if (url.port() > 0)
+        p.port = url.port();
+}
+
+} // namespace
 
 ConnectionParams ConnectionParams::fromServerText(const QString& server, const QString& user,
                                                   const QString& password,
@@ -18,22 +44,24 @@ ConnectionParams ConnectionParams::fromServerText(const QString& server, const Q
     if (s.isEmpty() || s.compare(QLatin1String("(local)"), Qt::CaseInsensitive) == 0) {
         p.backend = Backend::Sqlite;
         p.folder = defaultFolder;
-    } else if (QDir::isAbsolutePath(s)) {
+    } else if (QDir::isAbsolutePath(s) && !s.startsWith(QLatin1Char(':'))) {
+        // Qt counts ":…" as a path into its resources; here it is an IPv6 address ("::1").
         p.backend = Backend::Sqlite;
         p.folder = QDir::cleanPath(s);
     } else {
         p.backend = Backend::Postgres;
-        const int colon = s.lastIndexOf(QLatin1Char(':'));
-        bool ok = false;
-        const int port = colon > 0 ? s.mid(colon + 1).toInt(&ok) : 0;
-        if (ok && port > 0) {
-            p.host = s.left(colon);
-            p.port = port;
-        } else {
-            p.host = s;
-        }
+        setServerAddress(p, s);
     }
     return p;
+}
+
+QString ConnectionParams::serverText() const
+{
+    QUrl url;
+    url.setHost(host);
+    url.setPort(port);
+    // A host kept as typed because it is no host name goes back as typed.
+    return url.host().isEmpty() ? QStringLiteral("%1:%2").arg(host).arg(port) : url.authority();
 }
 
 ConnectionParams ConnectionParams::withDatabase(const QString& name) const

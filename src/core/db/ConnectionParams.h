@@ -23,10 +23,13 @@ struct ConnectionParams {
     QString databasePrefix;
 
     // "(local)" = the embedded store in defaultFolder; an absolute path = the embedded store
-    // in that folder; anything else = "host[:port]" of a PostgreSQL server.
+    // in that folder; anything else = "host[:port]" of a PostgreSQL server, an IPv6 address in
+    // brackets when it has a port ("[::1]:5432").
     static ConnectionParams fromServerText(const QString& server, const QString& user,
                                            const QString& password, const QString& defaultFolder);
 
+    // PostgreSQL: "host:port" as fromServerText reads it back ("[::1]:5432").
+    QString serverText() const;
     ConnectionParams withDatabase(const QString& name) const;
     // The name of a logical database on this backend: a file name or a PostgreSQL database.
     QString physicalName(const QString& logicalName) const;

@@ -8,13 +8,24 @@ namespace demo
 namespace
 {
 
-std::vector<QStringList> records(const QString& text)
+// The line of the text that holds the character at index, counted from 1; a line ends with
+// "\r\n", "\n" or "\r".
+int lineAt(const QString& text, qsizetype index)
+{
+    QString before = text.left(index);
+    before.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    before.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return static_cast<int>(before.count(QLatin1Char('\n'))) + 1;
+}
+
+std::vector<QStringList> records(const QString& text, const QString& source)
 {
     std::vector<QStringList> out;
     QStringList record;
     QString field;
     bool quoted = false;
     bool fieldStarted = false;
+    qsizetype quoteAt = 0; // where the open quote began
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
@@ -28,6 +39,7 @@ std::vector<QStringList> records(const QString& text)
             }
         } else if (c == QLatin1Char('"')) {
             quoted = true;
+            quoteAt = i;
             fieldStarted = true;
         } else if (c == QLatin1Char(',')) {
             record << field;
@@ -48,6 +60,12 @@ std::vector<QStringList> records(const QString& text)
             fieldStarted = true;
         }
     }
+    // Without its closing quote the field would swallow every later line of the file.
+    if (quoted)
+        throw std::runtime_error(QStringLiteral("%1line %2: the quoted field is never closed.")
+                                     .arg(source.isEmpty() ? QString() : source + QLatin1Char(' '))
+                                     .arg(lineAt(text, quoteAt))
+                                     .toStdString());
     if (fieldStarted || !field.isEmpty() || !record.isEmpty()) {
         record << field;
         out.push_back(record);
@@ -63,13 +81,13 @@ CsvTable CsvTable::read(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
-    return parse(QString::fromUtf8(file.readAll()));
+    return parse(QString::fromUtf8(file.readAll()), path);
 }
 
-CsvTable CsvTable::parse(const QString& text)
+CsvTable CsvTable::parse(const QString& text, const QString& source)
 {
     CsvTable table;
-    std::vector<QStringList> all = records(text);
+    std::vector<QStringList> all = records(text, source);
     if (all.empty())
         return table;
     table.m_columns = all.front();

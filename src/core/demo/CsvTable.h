@@ -13,9 +13,11 @@ namespace demo
 class CsvTable
 {
 public:
-    // Throws std::runtime_error when the file cannot be read.
+    // Throws std::runtime_error when the file cannot be read or a quoted field is never closed
+    // (the message names the file and the line where the quote opened).
     static CsvTable read(const QString& path);
-    static CsvTable parse(const QString& text);
+    // source names the text in messages ("grades.csv line 12: …").
+    static CsvTable parse(const QString& text, const QString& source = QString());
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const QStringList& columns() const { return m_columns; }

@@ -75,6 +75,23 @@ CellEdit typeCharacters(CellEdit edit, const QString& keys)
     return edit;
 }
 
+CellEdit retypeChange(const QString& before, const QString& after, int cursor)
+{
+    const int end = qBound(0, cursor, static_cast<int>(after.size()));
+    // What follows the cursor was there before; what the two share in front was kept too.
+    const QString following = after.mid(end);
+    if (!before.endsWith(following))
+        return typeCharacters({before, 0, static_cast<int>(before.size())}, after);
+    const int replacedEnd = static_cast<int>(before.size() - following.size());
+    int start = 0;
+    while (start < qMin(end, replacedEnd) && before[start] == after[start])
+        ++start;
+    const QString incoming = after.mid(start, end - start);
+    if (incoming.isEmpty())
+        return {after, end, end};
+    return typeCharacters({before, start, replacedEnd}, incoming);
+}
+
 GridCell nextLimitCell(const GridCell& from, int rowCount)
 {
     if (rowCount <= 0)

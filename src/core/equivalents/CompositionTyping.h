@@ -37,6 +37,13 @@ CellEdit typeCharacter(const CellEdit& edit, QChar key);
 // A whole sequence of typed characters, one after the other.
 CellEdit typeCharacters(CellEdit edit, const QString& keys);
 
+// A change the cell's editor made in one step (a typed character, a paste, a drop): `before`
+// became `after`, with the cursor at `cursor` just behind what came in. The characters that came
+// in are typed over what they replaced, key by key, so that pasted text is taken, cut or refused
+// as typed text is; a change that only removes characters stands. When nothing that came in is
+// taken, the result is `before` with its replaced range still selected.
+CellEdit retypeChange(const QString& before, const QString& after, int cursor);
+
 // A cell of the entry grid: column 0 is the element, 1 the minimum, 2 the maximum.
 struct GridCell {
     int row = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,7 @@ class FoundStandards
 {
 public:
     // `frm` of a found-standards window.
-    static constexpr int Kind = 2;
+    static constexpr app::WindowKind Kind = app::WindowKind::FoundStandards;
 
     FoundStandards(db::Connection& connection, const QString& workstation, int window,
                    const QString& tempFolder);

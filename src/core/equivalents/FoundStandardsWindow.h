@@ -1,9 +1,7 @@
 #pragma once
 
 #include "equivalents/FoundStandards.h"
-#include "results/CommandSet.h"
-#include "results/CompositionDetail.h"
-#include "results/GradeTableCountries.h"
+#include "results/WorkingTableWindow.h"
 
 namespace equivalents
 {
@@ -15,7 +13,7 @@ class CompositionEntry;
 // window, the composition of the current grade and the correction of the search (`Oprava`).
 // It exists before its first search: the search names its table and entry file with the
 // window's number.
-class FoundStandardsWindow : public results::CommandSet
+class FoundStandardsWindow : public results::WorkingTableWindow
 {
     Q_OBJECT
 public:
@@ -23,10 +21,6 @@ public:
                          QObject* parent = nullptr);
     ~FoundStandardsWindow() override;
 
-    const results::GradeTableCountries& countries() const { return m_countries; }
-    data::DatabaseKind databaseKind() const { return m_countries.kind(); }
-    // `DVp`: the countries searched, for the query information.
-    QString countryText() const;
     const FoundStandards& standards() const { return m_standards; }
 
     // Runs the search and, when it finds grades, shows them: the first search of the window or
@@ -40,24 +34,14 @@ public:
     // Shows the table as it is now, also when a correction left it empty.
     void showTable();
 
-    const results::CompositionDetail& composition() const { return m_composition; }
-
-signals:
-    void compositionChanged();
-
 protected:
     QStringList hiddenButtons() const override;
     void updateRowButtons() override;
-    void dropOwnObjects() override;
+    QString compositionTable() const override;
+    void dropWorkingTables() override;
 
 private:
-    void refreshComposition();
-    void forgetShownResult();
-    void dropHistory();
-
-    results::GradeTableCountries m_countries;
     FoundStandards m_standards;
-    results::CompositionDetail m_composition;
 };
 
 } // namespace equivalents

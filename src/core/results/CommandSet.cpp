@@ -84,16 +84,26 @@ void CommandSet::unload()
             data::clearWindowMarks(connection(), {m_context.workstation, m_window, m_base});
         } catch (const std::exception&) {
         }
-        const db::Dialect& dialect = connection().dialect();
-        // Every slot, not only those in use: a view left by an earlier window of this number
-        // goes too.
-        for (int slot = m_history.MaxView(); slot >= 1; --slot)
-            tryStatement(dialect.dropObjectCascade(true, historyViewOf(slot)));
-        tryStatement(dialect.dropObjectCascade(false, data::markedTableName(m_base)));
+        dropHistoryObjects(m_base, DropFailure::Ignored);
     }
     if (m_context.connection)
         dropOwnObjects();
     releaseWindowNumber(m_window);
+}
+
+void CommandSet::dropHistoryObjects(const QString& table, DropFailure onFailure)
+{
+    const db::Dialect& dialect = connection().dialect();
+    QStringList drops;
+    for (int slot = m_history.MaxView(); slot >= 1; --slot)
+        drops << dialect.dropObjectCascade(true, data::historyViewName(table, slot));
+    drops << dialect.dropObjectCascade(false, data::markedTableName(table));
+    for (const QString& drop : drops) {
+        if (onFailure == DropFailure::Ignored)
+            tryStatement(drop);
+        else
+            connection().execute(drop);
+    }
 }
 
 void CommandSet::tryStatement(const QString& statement)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowKind.h"
 #include "data/Marks.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
@@ -37,7 +38,8 @@ struct WindowContext {
     QString jazykData;                    // "", "sk_", "aj_", "nj_"
     QString tempFolder;                   // holds the window's files
     int maxView = 10;                     // `MaxView`
-    int kind = 7;                         // the window kind code written into `frm`
+    // The kind the window writes into `frm`.
+    app::WindowKind kind = app::WindowKind::GradeTable;
 };
 
 // The three display modes of the `tlbZob` drop-down; they change what the grid and the detail
@@ -76,7 +78,7 @@ public:
 
     // Identity and what is shown.
     int CisSoub() const { return m_window; }
-    int kind() const { return m_context.kind; }
+    app::WindowKind kind() const { return m_context.kind; }
     const WindowContext& context() const { return m_context; }
     db::Connection& connection() const { return *m_context.connection; }
     const QString& Tag() const { return m_tag; }
@@ -183,6 +185,12 @@ protected:
     virtual void updateRowButtons() {}
     // Drops the window's own objects (base table, print view) at unload.
     virtual void dropOwnObjects() {}
+    // How a drop meets a failure: an unload goes on past it, a new search stops at it.
+    enum class DropFailure { Ignored, Thrown };
+    // Drops the views of every history slot of a window's table and its marked copy; every
+    // slot, not only those in use, so that a view left by an earlier window of this number
+    // goes too.
+    void dropHistoryObjects(const QString& table, DropFailure onFailure);
     // Runs a step of the unload or of a drop whose failure must not stop the window.
     void tryStatement(const QString& statement);
     ToolbarState& toolbarState() { return m_toolbar; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TextTable.h"
 #include "results/CommandSet.h"
+#include "results/GridColumn.h"
 
 #include <QList>
 #include <QString>
@@ -9,18 +9,8 @@
 namespace results
 {
 
-// One column of the grade table's grid as a display mode shows it. Sizes are in twips of the
-// window's designed size (6650 × 6300); the widget scales them.
-struct GridColumn {
-    QString field; // column of the result: "zeme", "{JD}vyznam" …
-    app::TextId caption;
-    int widthTwips = 0;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    bool wrap = false;  // the text breaks into lines (composition for all rows)
-    bool merge = false; // equal cells of neighbouring rows are drawn as one when "Join" is on
-};
-
-// How a display mode lays out the grade table.
+// How a display mode lays out the grade table. Column sizes are in twips of the window's
+// designed size (6650 × 6300); the widget scales them.
 struct GradeTableMode {
     bool detailPane = false;        // `Text1` with the current row's composition
     bool countersAbovePane = false; // `Label1`/`Label2` instead of `Label3`/`Label4`

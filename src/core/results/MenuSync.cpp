@@ -77,10 +77,9 @@ QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContex
     }
     items << always(QStringLiteral("od11")) << always(QStringLiteral("od17"));
 
-    const bool compositionFilter = context.compositionFilterAvailable &&
-                                   !context.foundStandardsWindow &&
-                                   !toolbar.down(QStringLiteral("tlbZobOzn"));
-    items << MenuItemState{QStringLiteral("mnuFiltrChS"), true, compositionFilter, std::nullopt};
+    // The marked rows shown are no history step to filter.
+    items << MenuItemState{QStringLiteral("mnuFiltrChS"), true,
+                           !toolbar.down(QStringLiteral("tlbZobOzn")), std::nullopt};
     return items;
 }
 

@@ -20,15 +20,13 @@ struct MenuItemState {
 
 // What of the active window, beyond its toolbar, changes the menu.
 struct MenuSyncContext {
-    bool equivalentsWindow = false;    // frmEkvivalent
-    bool foundStandardsWindow = false; // frmNalezeneNormy
+    bool equivalentsWindow = false; // frmEkvivalent
     // The window's caption holds text 385: marking all is not offered there.
     bool compositionEquivalents = false;
-    // The composition entry dialog exists to filter with; until then the item stays off.
-    bool compositionFilterAvailable = false;
 };
 
-// `SyncMenus`: the popup menu's items made to follow the active window's toolbar.
+// `SyncMenus`: the popup menu's items made to follow the active window's toolbar. Which items
+// the window's kind offers at all is the command table's (shell/OfferedCommands).
 QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContext& context);
 
 } // namespace results

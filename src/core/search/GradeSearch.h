@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,15 @@ class Connection;
 namespace search
 {
 
-// The two modes of the search window, by their window kind codes.
-enum class SearchMode { Designation = 3, Standard = 4 };
+// The two modes of the search window.
+enum class SearchMode { Designation, Standard };
+
+// The kind of a search window of the mode.
+constexpr app::WindowKind windowKindOf(SearchMode mode)
+{
+    return mode == SearchMode::Designation ? app::WindowKind::SearchByDesignation
+                                           : app::WindowKind::SearchByStandard;
+}
 
 // What the user typed into the search window; the mode decides which fields count.
 struct SearchCriteria {

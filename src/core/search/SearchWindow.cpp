@@ -1,44 +1,19 @@
 #include "search/SearchWindow.h"
 
-#include "data/Marks.h"
-#include "data/WorkingObjects.h"
-#include "db/Connection.h"
-#include "db/Dialect.h"
 #include "results/RowHandOverButtons.h"
 #include "results/SearchCountries.h"
 
 namespace search
 {
-namespace
-{
-
-results::WindowContext withKind(results::WindowContext context, SearchMode mode)
-{
-    context.kind = static_cast<int>(mode);
-    return context;
-}
-
-} // namespace
 
 SearchWindow::SearchWindow(results::WindowContext context, SearchMode mode,
                            results::GradeTableCountries countries, QObject* parent)
-    : CommandSet(withKind(std::move(context), mode), parent), m_countries(std::move(countries)),
+    : WorkingTableWindow(std::move(context), windowKindOf(mode), std::move(countries),
+                         AllRowsComposition::NotOffered, parent),
       m_search(connection(), mode, this->context().workstation, CisSoub(),
                this->context().jazykData),
-      m_composition(data::elementList(m_countries.kind()), m_countries.kind(),
-                    this->context().jazykData),
       m_caption(m_search.inputCaption())
 {
-    connect(this, &CommandSet::currentRowChanged, this, &SearchWindow::refreshComposition);
-    connect(this, &CommandSet::displayModeChanged, this, [this](results::DisplayMode shown) {
-        // The pane shows the current grade only: the mode of all rows is not offered here.
-        if (shown == results::DisplayMode::CompositionOfAll) {
-            setDisplayMode(results::DisplayMode::CompositionOfCurrent);
-            return;
-        }
-        toolbarState().setEnabled(QStringLiteral("tlbChSloz"), false);
-        refreshComposition();
-    });
     setDisplayMode(results::DisplayMode::Basic);
     disableToolbar();
 }
@@ -48,16 +23,11 @@ SearchWindow::~SearchWindow()
     unload();
 }
 
-QString SearchWindow::countryText() const
-{
-    return results::countryText(m_countries.codes());
-}
-
 QStringList SearchWindow::standardKinds()
 {
     try {
         return results::standardKinds(connection(),
-                                      results::searchedCountryCodes(m_countries.codes()));
+                                      results::searchedCountryCodes(countries().codes()));
     } catch (const std::exception& error) {
         reportFailure(error);
         return {QString()};
@@ -71,14 +41,11 @@ int SearchWindow::search(const SearchCriteria& criteria, const QString& countryL
     criterionEdited();
     int found = 0;
     try {
-        dropHistory();
-        found = m_search.run(criteria, m_countries.codes(), countryListText);
+        dropHistoryObjects(m_search.workingTable(), DropFailure::Thrown);
+        found = m_search.run(criteria, countries().codes(), countryListText);
     } catch (const std::exception& error) {
         reportFailure(error);
-        try {
-            m_search.dropTables();
-        } catch (const std::exception&) {
-        }
+        dropWorkingTables();
         return 0;
     }
     if (found == 0)
@@ -99,17 +66,7 @@ bool SearchWindow::criterionEdited()
 {
     if (!m_search.criterionEdited())
         return false;
-    if (showingMarked())
-        ToggleShowMarked(false);
-    if (findMode())
-        ToggleFind(false);
-    // The next search makes a table of the same name: no mark of this result may survive.
-    try {
-        data::clearWindowMarks(connection(), {context().workstation, CisSoub(), baseName()});
-    } catch (const std::exception& error) {
-        reportFailure(error);
-    }
-    OdVse();
+    forgetShownResult();
     disableToolbar();
     m_caption = m_search.inputCaption();
     emit captionChanged(m_caption);
@@ -131,36 +88,12 @@ QStringList SearchWindow::hiddenButtons() const
 
 void SearchWindow::updateRowButtons()
 {
-    results::updateHandOverButtons(*this, toolbarState(), m_countries.kind(), true);
+    results::updateHandOverButtons(*this, toolbarState(), databaseKind(), true);
 }
 
-void SearchWindow::refreshComposition()
+void SearchWindow::dropWorkingTables()
 {
-    if (displayMode() == results::DisplayMode::Basic || !hasResult())
-        return;
-    try {
-        m_composition.load(connection(), m_search.compositionTable(),
-                           currentValue(QStringLiteral("cislo_int")).toInt());
-    } catch (const std::exception&) {
-        // A composition that cannot be read shows empty; the grid goes on.
-        m_composition.clear();
-    }
-    emit compositionChanged();
-}
-
-void SearchWindow::dropHistory()
-{
-    const db::Dialect& dialect = connection().dialect();
-    const QString table = m_search.workingTable();
-    for (int slot = context().maxView; slot >= 1; --slot)
-        connection().execute(dialect.dropObjectCascade(true, data::historyViewName(table, slot)));
-    connection().execute(dialect.dropObjectCascade(false, data::markedTableName(table)));
-}
-
-void SearchWindow::dropOwnObjects()
-{
-    tryStatement(connection().dialect().dropObjectCascade(
-        false, data::workingName(QStringLiteral("tisk"), context().workstation, CisSoub())));
+    // A table that cannot be dropped stops neither a failed search nor the closing window.
     try {
         m_search.dropTables();
     } catch (const std::exception&) {

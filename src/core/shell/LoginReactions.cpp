@@ -31,6 +31,8 @@ LoginReaction reactionTo(const LoginProblem& problem)
         return {{styled(647_txt, 3, 648_txt), serverWords()}, Next::FocusServer};
     case K::NoDatabase:
         return {{}, Next::OfferDemoDatabases};
+    case K::IncompleteDatabase:
+        return {{{Box::Styled, 2501_txt, 3, NoCaption, true}}, Next::FocusServer};
     case K::NewerVersion:
         return {{{Box::Warning, 2177_txt, 0, 100_txt, true}}, Next::EndProgram};
     case K::UpdateRunning:

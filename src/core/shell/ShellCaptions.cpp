@@ -9,35 +9,27 @@
 namespace app
 {
 
-namespace
+QString mainWindowCaption(data::DatabaseChoice databaze, const QString& server)
 {
-
-bool isFerrous(const QString& databaze)
-{
-    return databaze.compare(QLatin1String("BREX32_Z"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
-QString mainWindowCaption(const QString& databaze, const QString& server)
-{
-    const QString kind = isFerrous(databaze) ? txt(528) : txt(529);
+    const QString kind = data::isFerrous(databaze) ? txt(528) : txt(529);
     return txt(100) + QStringLiteral(" - ") + kind + QStringLiteral(" - ") +
            server.trimmed().toUpper();
 }
 
-QString titleVersionText(const QString& databaze)
+QString titleVersionText(data::DatabaseChoice databaze)
 {
     const QString line = txt(120) + QLatin1Char(' ') + productVersion();
-    // Before the first login the kind is not known yet.
-    if (databaze.isEmpty())
+    switch (databaze) {
+    case data::DatabaseChoice::None: // before the first login the kind is not known yet
         return line;
-    QString suffix = QStringLiteral("N");
-    if (databaze.compare(BothDatabases, Qt::CaseInsensitive) == 0)
-        suffix = QStringLiteral("ZN");
-    else if (isFerrous(databaze))
-        suffix = QStringLiteral("Z");
-    return line + QLatin1Char(' ') + suffix;
+    case data::DatabaseChoice::Both:
+        return line + QStringLiteral(" ZN");
+    case data::DatabaseChoice::Ferrous:
+        return line + QStringLiteral(" Z");
+    case data::DatabaseChoice::NonFerrous:
+        break;
+    }
+    return line + QStringLiteral(" N");
 }
 
 QString programRevision()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ElementLists.h"
+
 // Captions the main window, the title screen and the login dialog put together from texts.
 
 #include <QDate>
@@ -9,11 +11,11 @@ namespace app
 {
 
 // "BREX 32.5 - Železné kovy - SERVER": product, database kind, server in capitals.
-QString mainWindowCaption(const QString& databaze, const QString& server);
+QString mainWindowCaption(data::DatabaseChoice databaze, const QString& server);
 
 // The title screen's version line: "verze 32.5 Z" (ferrous), "… N" (non-ferrous), "… ZN" (both
 // on offer); without a database yet, no letters.
-QString titleVersionText(const QString& databaze);
+QString titleVersionText(data::DatabaseChoice databaze);
 
 // The program's major, minor and revision numbers joined by "." ("32.5.0").
 QString programRevision();

@@ -3,14 +3,14 @@
 namespace app
 {
 
-ShellTick shellTick(int otherWindows, const QString& databaze, bool bothFound)
+ShellTick shellTick(int otherWindows, data::DatabaseChoice databaze, bool bothFound)
 {
     ShellTick tick;
     const bool alone = otherWindows <= 0;
     // Language, settings and a new login would pull the ground from under an open window.
     tick.languageListEnabled = alone;
     tick.updateMenuEnabled =
-        alone && databaze.compare(BothDatabases, Qt::CaseInsensitive) != 0 && !databaze.isEmpty();
+        alone && databaze != data::DatabaseChoice::Both && databaze != data::DatabaseChoice::None;
     tick.windowListEnabled = !alone;
     if (bothFound)
         tick.title = alone ? TitleMode::Choice : TitleMode::Info;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ElementLists.h"
+
 // What the main window's half-second timer keeps in step with the open windows.
 
 #include <QString>
@@ -22,11 +24,8 @@ struct ShellTick {
 };
 
 // otherWindows: result windows and dialogs open besides the main window and the title screen.
-// databaze: "BREX32_Z", "BREX32_NZ", or "Obe" while the user has still to choose; bothFound:
-// the server holds both databases.
-ShellTick shellTick(int otherWindows, const QString& databaze, bool bothFound);
-
-// "Obe": both databases exist and neither is chosen yet.
-inline const QString BothDatabases = QStringLiteral("Obe");
+// databaze: the database in use, or both while the user has still to choose; bothFound: the
+// server holds both databases.
+ShellTick shellTick(int otherWindows, data::DatabaseChoice databaze, bool bothFound);
 
 } // namespace app

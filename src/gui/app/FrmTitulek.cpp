@@ -99,9 +99,9 @@ FrmTitulek::FrmTitulek(bool showPicture, bool richDisplay, QWidget* parent)
         QStringLiteral("QPushButton:focus { color: blue; } QPushButton:disabled { color: gray; }"));
 
     connect(m_ferrous, &QPushButton::clicked, this,
-            [this] { emit databaseChosen(QStringLiteral("BREX32_Z")); });
+            [this] { emit databaseChosen(data::DatabaseKind::Ferrous); });
     connect(m_nonFerrous, &QPushButton::clicked, this,
-            [this] { emit databaseChosen(QStringLiteral("BREX32_NZ")); });
+            [this] { emit databaseChosen(data::DatabaseKind::NonFerrous); });
     retranslate();
 }
 
@@ -111,12 +111,11 @@ int FrmTitulek::twips(int value) const
     return app::pixelsFromTwips(value, screen ? screen->logicalDotsPerInch() : 96.0);
 }
 
-void FrmTitulek::TitulekStart(const QString& databaze)
+void FrmTitulek::TitulekStart(data::DatabaseChoice databaze)
 {
     m_databaze = databaze;
-    setMode(databaze.compare(app::BothDatabases, Qt::CaseInsensitive) == 0
-                ? app::TitleMode::Choice
-                : app::TitleMode::Single);
+    setMode(databaze == data::DatabaseChoice::Both ? app::TitleMode::Choice
+                                                   : app::TitleMode::Single);
     retranslate();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ElementLists.h"
+
 #include "shell/ShellTimerRules.h"
 
 #include <QDate>
@@ -19,8 +21,8 @@ public:
     // 256 colours (else the picture is grey on grey).
     FrmTitulek(bool showPicture, bool richDisplay, QWidget* parent = nullptr);
 
-    // `TitulekStart`: buttons and version line for the database kind ("Obe" offers both).
-    void TitulekStart(const QString& databaze);
+    // `TitulekStart`: buttons and version line for the database in use (both: the choice).
+    void TitulekStart(data::DatabaseChoice databaze);
     void setMode(app::TitleMode mode);
     app::TitleMode mode() const { return m_mode; }
     void setLastUpdate(const QDate& month);
@@ -29,8 +31,8 @@ public:
     QPushButton* nonFerrousButton() const { return m_nonFerrous; }
 
 signals:
-    // `ChooseDatabase`: "BREX32_Z" or "BREX32_NZ".
-    void databaseChosen(const QString& database);
+    // `ChooseDatabase`: the kind the user chose.
+    void databaseChosen(data::DatabaseKind database);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,7 +44,7 @@ private:
 
     bool m_showPicture;
     bool m_richDisplay;
-    QString m_databaze;
+    data::DatabaseChoice m_databaze = data::DatabaseChoice::None;
     QDate m_lastUpdate;
     app::TitleMode m_mode = app::TitleMode::Single;
     QLabel* m_picture;

@@ -18,7 +18,7 @@ namespace
 // The server text of the embedded store in the data folder: what a first login offers.
 const QString EmbeddedStore = QStringLiteral("(local)");
 
-void showMessages(QWidget* from, const QString& databaze, const app::LoginReaction& reaction,
+void showMessages(QWidget* from, data::DatabaseChoice databaze, const app::LoginReaction& reaction,
                   const QString& detail)
 {
     using Box = app::ShellMessage::Box;

@@ -11,10 +11,13 @@
 #include "app/CountryMenu.h"
 #include "app/Settings.h"
 #include "app/SystemServices.h"
+#include "db/DbError.h"
+#include "shell/CommandDispatcher.h"
 #include "shell/CountryListChoice.h"
 #include "shell/HelpGuide.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MainMenuLayout.h"
+#include "shell/ResultCommands.h"
 #include "shell/ResultWindow.h"
 #include "shell/ShellCaptions.h"
 #include "shell/ShellGeometry.h"
@@ -22,6 +25,7 @@
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/ShellIcons.h"
+#include "widgets/StandardBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,11 +89,6 @@ const QStringList& launchedDialogs()
     return items;
 }
 
-bool isFerrous(const QString& databaze)
-{
-    return databaze.compare(QLatin1String("BREX32_Z"), Qt::CaseInsensitive) == 0;
-}
-
 // More than 256 colours: the pictures are shown in colour.
 bool richDisplay()
 {
@@ -111,14 +110,30 @@ MdiBrex::MdiBrex(ShellEnvironment environment, QWidget* parent)
     config.programVersion = m_env.programVersion;
     config.specialPassword = m_env.settings->value(app::SettingKey::SpecialPassword);
     config.dataFolder = m_env.dataFolder;
-    config.SaveLoginSettings = [this](const QString& database) {
-        app::SaveLoginSettings(*m_env.settings, *m_env.passwords, m_login->login(), database);
+    config.SaveLoginSettings = [this](data::DatabaseChoice database) {
+        const app::LoginData login = m_login->login();
+        const auto kept =
+            app::SaveLoginSettings(*m_env.settings, *m_env.passwords, login, database);
+        if (m_env.passwords->firstRefusal(kept, login.password.trimmed()))
+            ShowMessage(this, app::txt(2502));
     };
     m_session = std::make_unique<app::Session>(std::move(config));
 
     m_state.Pozadi = m_env.settings->value(app::SettingKey::Picture) == QLatin1String("1");
     buildWindow();
     m_login = new LoginController(*this, m_env);
+    m_ownCommands = {
+        {QStringLiteral("Konec"), [this] { Konec(); }},
+        {QStringLiteral("TileVertically"), [this] { tileVertically(); }},
+        {QStringLiteral("Cascade"), [this] { m_area->cascadeSubWindows(); }},
+        {QStringLiteral("ArrangeIcons"), [this] { arrangeIcons(); }},
+        {QStringLiteral("NovePrihlaseni"), [this] { NovePrihlaseni(); }},
+        {QStringLiteral("Help"), [this] { openHelp(); }},
+        {QStringLiteral("Settings"), [this] { launchDialog(&DialogLauncher::showSettings); }},
+        {QStringLiteral("ConnectedWorkstations"),
+         [this] { launchDialog(&DialogLauncher::showConnectedWorkstations); }},
+        {QStringLiteral("About"), [this] { launchDialog(&DialogLauncher::showAbout); }},
+    };
     connectCommands();
 
     m_timer.setInterval(TimerMilliseconds);
@@ -248,7 +263,7 @@ void MdiBrex::NactiTexty()
 void MdiBrex::refreshCountryList()
 {
     QStringList captions;
-    for (int number : app::countryMenuTexts(isFerrous(m_databaze)))
+    for (int number : app::countryMenuTexts(data::isFerrous(m_databaze)))
         captions << app::txt(number);
     m_menus->setCountries(captions);
     QComboBox* list = m_toolbar->countryList();
@@ -322,7 +337,7 @@ void MdiBrex::EnableFunctionMenus(bool enabled)
 
 void MdiBrex::ShowMechanicalCommandsOfMainWindow()
 {
-    const bool ferrous = isFerrous(m_databaze);
+    const bool ferrous = data::isFerrous(m_databaze);
     for (const char* name : {"mnuMechVlast", "mnuMV"}) {
         const QString item = QLatin1String(name);
         m_menus->item(item)->setVisible(ferrous);
@@ -356,49 +371,34 @@ void MdiBrex::setWindowOpener(OpenedWindow window, std::function<void()> opener)
 void MdiBrex::onMenuItem(const QString& name)
 {
     const auto window = openedWindows().constFind(name);
-    if (window != openedWindows().constEnd()) {
+    if (window != openedWindows().constEnd())
         openWindow(*window);
-        return;
-    }
-    if (app::resultCommandMenuItems().contains(name)) {
+    else if (app::resultCommandMenuItems().contains(name))
         runResultCommand(name);
-        return;
-    }
-    if (name == QLatin1String("mnuKonec"))
-        Konec();
-    else if (name == QLatin1String("mnuDlazdice"))
-        tileVertically();
-    else if (name == QLatin1String("mnuKaskada"))
-        m_area->cascadeSubWindows();
-    else if (name == QLatin1String("mnuIkony"))
-        arrangeIcons();
-    else if (name == QLatin1String("mnuNovePrihlaseni"))
-        NovePrihlaseni();
-    else if (name == QLatin1String("mnuNapoveda"))
-        openHelp();
-    else if (m_launcher && name == QLatin1String("mnuNastaveni"))
-        m_launcher->showSettings(*this);
-    else if (m_launcher && name == QLatin1String("mnuPrihlaseniUzivatele"))
-        m_launcher->showConnectedWorkstations(*this);
-    else if (m_launcher && name == QLatin1String("mnuOAplikaci"))
-        m_launcher->showAbout(*this);
+    else
+        runOwnCommand(app::mainWindowCommandFor(name));
 }
 
 void MdiBrex::onToolbarButton(const QString& key)
 {
     const auto window = openedWindows().constFind(key);
-    if (window != openedWindows().constEnd()) {
+    if (window != openedWindows().constEnd())
         openWindow(*window);
-        return;
-    }
-    if (key == QLatin1String("tlbDlazdice"))
-        tileVertically();
-    else if (key == QLatin1String("tlbKaskada"))
-        m_area->cascadeSubWindows();
-    else if (key == QLatin1String("tlbIkony"))
-        arrangeIcons();
-    else if (key == QLatin1String("tlbKonec"))
-        Konec();
+    else
+        runOwnCommand(app::mainWindowCommandFor(key));
+}
+
+void MdiBrex::runOwnCommand(const QString& command)
+{
+    const auto handler = m_ownCommands.constFind(command);
+    if (handler != m_ownCommands.constEnd())
+        (*handler)();
+}
+
+void MdiBrex::launchDialog(void (DialogLauncher::*dialog)(MdiBrex&))
+{
+    if (m_launcher)
+        (m_launcher->*dialog)(*this);
 }
 
 void MdiBrex::openWindow(OpenedWindow window)
@@ -417,38 +417,34 @@ void MdiBrex::openWindow(OpenedWindow window)
         m_state.fCombo = true;
         break;
     case OpenedWindow::SearchByDesignation:
-        m_state.frm = 3;
+        m_state.frm = app::WindowKind::SearchByDesignation;
         break;
     case OpenedWindow::SearchByStandard:
-        m_state.frm = 4;
+        m_state.frm = app::WindowKind::SearchByStandard;
         break;
     case OpenedWindow::CompositionSearch:
-        m_state.frm = 2;
+        m_state.frm = app::WindowKind::FoundStandards;
         m_state.idfChSloz = 1;
         break;
     case OpenedWindow::MechanicalProperties:
-        m_state.frm = app::NoResultWindowKind;
+        m_state.frm = app::WindowKind::None;
         m_state.MechV = true;
         break;
     case OpenedWindow::EquivalentsBySimilarity:
-        m_state.frm = 0;
+        m_state.frm = app::WindowKind::EquivalentsBySimilarity;
         m_state.Ekv = true;
         break;
     case OpenedWindow::EquivalentsByComposition:
-        m_state.frm = 1;
+        m_state.frm = app::WindowKind::EquivalentsByComposition;
         m_state.Ekv = true;
         break;
     case OpenedWindow::UpdateFromDisk:
     case OpenedWindow::UpdateFromInternet:
         break;
     }
-    // A window that fails to open just does not open.
-    try {
-        opener->second();
-    } catch (const std::exception&) {
-    }
+    runWindowOpener(opener->second);
     if (window == OpenedWindow::MechanicalProperties)
-        m_state.frm = 5;
+        m_state.frm = app::WindowKind::MechanicalProperties;
 }
 
 void MdiBrex::onCountryChosen(int index)
@@ -467,9 +463,25 @@ void MdiBrex::onCountryChosen(int index)
     m_menus->item(QStringLiteral("mnuPop1"))->setEnabled(false);
     // The grade table enables the list again when it is up.
     m_toolbar->countryList()->setEnabled(false);
+    runWindowOpener(opener->second);
+}
+
+void MdiBrex::runWindowOpener(const std::function<void()>& open)
+{
     try {
-        opener->second();
-    } catch (const std::exception&) {
+        open();
+    } catch (const std::exception& failure) {
+        // The window did not come up: the user learns why, the trace keeps the cause, and the
+        // menus the opening took away come back.
+        const auto* dbError = dynamic_cast<const db::DbError*>(&failure);
+        const QString cause =
+            dbError ? dbError->serverMessage() : QString::fromLocal8Bit(failure.what());
+        app::WriteTrace(QStringLiteral("Okno se neotevřelo: ") + cause);
+        ShowMessage(this, app::txt(649), 3);
+        ShowPlainBox(this, cause);
+        EnableFunctionMenus(true);
+        m_menus->item(QStringLiteral("mnuPop1"))->setEnabled(true);
+        m_toolbar->countryList()->setEnabled(true);
     }
 }
 
@@ -487,7 +499,7 @@ void MdiBrex::runResultCommand(const QString& menuItem)
         app::resultCommandFor(menuItem, m_state.frm, m_state.fDotazy);
     if (!command)
         return;
-    if (m_dispatcher.dispatch(*window, *command, checkedBefore) &&
+    if (CommandDispatcher::shared().dispatch(*window, *command, checkedBefore) &&
         command->name == app::CloseQueryInfoCommand)
         m_menus->item(QStringLiteral("mnuDotaz"))->setChecked(false);
 }
@@ -594,7 +606,7 @@ void MdiBrex::SetProgress(int value)
 
 void MdiBrex::bothDatabasesFound()
 {
-    m_databaze = app::BothDatabases;
+    m_databaze = data::DatabaseChoice::Both;
     m_state.bothFound = true;
     Obe_Menu(false);
     m_title->TitulekStart(m_databaze);
@@ -609,7 +621,7 @@ void MdiBrex::bothDatabasesFound()
 void MdiBrex::databaseOpened(const QString& server)
 {
     m_server = server;
-    m_databaze = m_session->Databaze();
+    m_databaze = data::choiceOf(m_session->databaseKind());
     setWindowTitle(app::mainWindowCaption(m_databaze, m_server));
     if (!m_state.bothFound) {
         Obe_Menu(true);
@@ -629,18 +641,18 @@ void MdiBrex::databaseOpened(const QString& server)
     }
 }
 
-void MdiBrex::ChooseDatabase(const QString& database)
+void MdiBrex::ChooseDatabase(data::DatabaseKind database)
 {
     m_session->disconnect();
     // Neither button answers while the connection is made.
     m_title->ferrousButton()->setEnabled(false);
     m_title->nonFerrousButton()->setEnabled(false);
-    m_databaze = database;
+    m_databaze = data::choiceOf(database);
     Obe_Menu(true);
-    app::WriteTrace(QStringLiteral("Vybrana databaze je ") + database);
-    m_login->connectDatabase(database);
+    app::WriteTrace(QStringLiteral("Vybrana databaze je ") + data::databaseName(database));
+    m_login->connectDatabase(data::databaseName(database));
     NactiTexty();
-    const bool ferrous = isFerrous(database);
+    const bool ferrous = database == data::DatabaseKind::Ferrous;
     m_title->ferrousButton()->setEnabled(!ferrous);
     m_title->nonFerrousButton()->setEnabled(ferrous);
 }
@@ -648,7 +660,7 @@ void MdiBrex::ChooseDatabase(const QString& database)
 void MdiBrex::NovePrihlaseni()
 {
     m_session->disconnect();
-    m_databaze.clear();
+    m_databaze = data::DatabaseChoice::None;
     m_state.bothFound = false;
     Obe_Menu(false);
     m_title->ferrousButton()->setEnabled(true);

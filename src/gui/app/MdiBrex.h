@@ -3,7 +3,6 @@
 #include "ShellEnvironment.h"
 #include "app/LoginSettings.h"
 #include "app/Session.h"
-#include "shell/CommandDispatcher.h"
 #include "shell/MainWindowState.h"
 #include "shell/OpenedWindow.h"
 
@@ -44,8 +43,9 @@ public:
     // Public values other windows read and write by name.
     app::MainWindowState& state() { return m_state; }
     app::Session& session() { return *m_session; }
-    // `Databaze`: "BREX32_Z", "BREX32_NZ", "Obe" while both are on offer, empty before a login.
-    const QString& Databaze() const { return m_databaze; }
+    // `Databaze`: the database in use, both while the user has still to choose, none before a
+    // login.
+    data::DatabaseChoice Databaze() const { return m_databaze; }
     QMdiArea* mdiArea() const { return m_area; }
     app::Settings& settings() { return *m_env.settings; }
     const ShellEnvironment& environment() const { return m_env; }
@@ -73,7 +73,7 @@ public:
     void ShowProgress(bool show);
     void SetProgress(int value);
     // `ChooseDatabase` of the title screen.
-    void ChooseDatabase(const QString& database);
+    void ChooseDatabase(data::DatabaseKind database);
     // `mnuNovePrihlaseni`.
     void NovePrihlaseni();
 
@@ -103,10 +103,14 @@ private:
     void connectCommands();
     void onMenuItem(const QString& name);
     void onToolbarButton(const QString& key);
+    void runOwnCommand(const QString& command);
+    void launchDialog(void (DialogLauncher::*dialog)(MdiBrex&));
     void onCountryChosen(int index);
     void onLanguageChosen(const QString& name);
     void onTimer();
     void openWindow(OpenedWindow window);
+    // Runs the opening of a window; a failure is reported, traced and gives the menus back.
+    void runWindowOpener(const std::function<void()>& open);
     void runResultCommand(const QString& menuItem);
     void openHelp();
     void arrangeIcons();
@@ -124,7 +128,7 @@ private:
     ShellEnvironment m_env;
     std::unique_ptr<app::Session> m_session;
     app::MainWindowState m_state;
-    QString m_databaze;
+    data::DatabaseChoice m_databaze = data::DatabaseChoice::None;
     QString m_server;
     QMdiArea* m_area = nullptr;
     MainMenuBar* m_menus = nullptr;
@@ -134,7 +138,8 @@ private:
     LoginController* m_login = nullptr;
     QTimer m_timer;
     int m_ticks = 0;
-    CommandDispatcher m_dispatcher;
+    // The handlers of the main window's own commands of the command table.
+    QHash<QString, std::function<void()>> m_ownCommands;
     DialogLauncher* m_launcher = nullptr;
     std::map<OpenedWindow, std::function<void()>> m_openers;
     QHash<QString, bool> m_wanted;

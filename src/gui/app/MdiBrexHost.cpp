@@ -23,7 +23,7 @@ QString MdiBrexHost::workstation() const
 
 data::DatabaseKind MdiBrexHost::databaseKind() const
 {
-    return data::kindOfDatabase(m_main.Databaze());
+    return m_main.session().databaseKind();
 }
 
 QString MdiBrexHost::tempFolder() const
@@ -112,7 +112,7 @@ void MdiBrexHost::windowOpened()
 
 void MdiBrexHost::windowClosed()
 {
-    m_main.state().frm = app::NoResultWindowKind;
+    m_main.state().frm = app::WindowKind::None;
     m_main.ClearCommandChecks();
     windowOpened();
     setProgress(0);

@@ -2,13 +2,10 @@
 
 #include "app/MdiBrex.h"
 #include "app/MdiBrexHost.h"
-#include "controls/Twips.h"
 #include "results/frmTabZeme.h"
 #include "shell/MainMenuLayout.h"
-#include "widgets/FormPosition.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <map>
@@ -56,18 +53,12 @@ void openGradeTable(MdiBrex& main)
     }
     main.ShowMechanicalCommandsOfMainWindow();
     auto* window = new frmTabZeme(host, *countries);
-    QMdiSubWindow* child = main.mdiArea()->addSubWindow(window);
-    child->setObjectName(window->objectName());
-    child->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* child = window->enterArea(main.mdiArea());
     if (!window->open()) {
         child->close();
         return;
     }
-    child->resize(window->minimumSize() + (child->size() - window->size()));
-    restoreFormPosition(child, main.settings());
-    window->show();
-    child->show();
-    main.mdiArea()->setActiveSubWindow(child);
+    window->showInFront();
 }
 
 void installResultWindows(MdiBrex& main)

@@ -9,6 +9,7 @@
 #include "shell/LanguageChoice.h"
 #include "widgets/Background.h"
 #include "widgets/FormPosition.h"
+#include "widgets/FrmMBox.h"
 #include "widgets/ShellIcons.h"
 
 #include <QButtonGroup>
@@ -284,7 +285,9 @@ void frmNastaveni::changeEvent(QEvent* event)
 void frmNastaveni::accept()
 {
     const app::SettingsDialogValues chosen = values();
-    chosen.save(m_settings, m_passwords);
+    const auto kept = chosen.save(m_settings, m_passwords);
+    if (m_passwords.firstRefusal(kept, chosen.proxyPassword))
+        ShowMessage(this, app::txt(2502));
     m_settings.sync();
     switchLanguage(chosen.language, m_settings);
     closeDialog();

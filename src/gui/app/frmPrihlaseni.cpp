@@ -145,7 +145,7 @@ void frmPrihlaseni::fillGrid()
     m_grid->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const app::ConnectedProgram& program = rows.at(row);
-        const QString cells[] = {program.programTitle, program.computerName,
+        const QString cells[] = {app::shownProgramTitle(program), program.computerName,
                                  app::loginTimeText(program.loginTime)};
         for (int column = 0; column < 3; ++column)
             m_grid->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -161,7 +161,7 @@ void frmPrihlaseni::showCurrentRow()
     const bool any = row >= 0;
     const app::ConnectedProgram shown =
         any ? m_workstations.rows().at(row) : app::ConnectedProgram{};
-    m_program->setText(shown.programTitle);
+    m_program->setText(app::shownProgramTitle(shown));
     m_computer->setText(shown.computerName);
     m_time->setText(app::loginTimeText(shown.loginTime));
     m_recordPosition->setText(m_workstations.positionText());

@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "results/ToolbarState.h"
+#include "shell/ResultCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,16 +48,10 @@ const QHash<QString, ButtonLook>& looks()
     return table;
 }
 
-bool isDisplayItem(const QString& key)
+bool keyHas(const QString& key, app::CommandRow::Trait trait)
 {
-    return key == QLatin1String("tlbZakl") || key == QLatin1String("tlbNorm") ||
-           key == QLatin1String("tlbChSloz");
-}
-
-bool isCheckButton(const QString& key)
-{
-    return key == QLatin1String("tlbVyhl") || key == QLatin1String("tlbZobOzn") ||
-           key == QLatin1String("tlbDotaz");
+    const app::CommandRow* row = app::resultRowOfToolbarKey(key, app::WindowKind::None);
+    return row && row->has(trait);
 }
 
 } // namespace
@@ -74,14 +69,14 @@ ResultToolbar::ResultToolbar(QWidget* parent) : QToolBar(parent)
             m_actions.insert(key, separator);
             continue;
         }
-        if (isDisplayItem(key)) {
+        if (keyHas(key, app::CommandRow::DisplayItem)) {
             QAction* item = displayMenu->addAction(QString());
             item->setObjectName(key);
             connect(item, &QAction::triggered, this, [this, key] { emit clicked(key, false); });
             m_actions.insert(key, item);
             continue;
         }
-        QAction* action = addButton(key, isCheckButton(key));
+        QAction* action = addButton(key, keyHas(key, app::CommandRow::CheckButton));
         if (key == QLatin1String("tlbZob")) {
             action->setMenu(displayMenu);
             m_display = qobject_cast<QToolButton*>(widgetForAction(action));

@@ -1,5 +1,6 @@
 #include "ResultWindowBase.h"
 
+#include "CounterRow.h"
 #include "MergedCellDelegate.h"
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
@@ -8,7 +9,10 @@
 #include "frmDotazy.h"
 #include "frmFiltr.h"
 #include "frmVyhledat.h"
+#include "results/SearchCountries.h"
+#include "shell/CommandDispatcher.h"
 #include "shell/MainWindowState.h"
+#include "shell/OfferedCommands.h"
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/StandardBoxes.h"
@@ -38,22 +42,12 @@ ResultWindowBase*& activeWindow()
     return window;
 }
 
-// The commands a click is ignored for while another command runs.
-bool isLongCommand(const QString& key)
-{
-    static const QStringList keys = {
-        QStringLiteral("tlbFil"), QStringLiteral("tlbZobOzn"), QStringLiteral("tlbP"),
-        QStringLiteral("tlbD"),   QStringLiteral("tlbEkvZP"),  QStringLiteral("tlbEkvChS"),
-        QStringLiteral("tlbMV"),
-    };
-    return keys.contains(key);
-}
-
 } // namespace
 
-ResultWindowBase::ResultWindowBase(ResultWindowHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host), m_toolbar(new ResultToolbar(this)),
-      m_grid(new QTableView(this))
+ResultWindowBase::ResultWindowBase(ResultWindowHost& host, results::GradeTableCountries countries,
+                                   QWidget* parent)
+    : QWidget(parent), m_host(host), m_countries(std::move(countries)),
+      m_toolbar(new ResultToolbar(this)), m_grid(new QTableView(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_grid->setObjectName(QStringLiteral("tdbNormy"));
@@ -105,11 +99,11 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
     connect(core, &results::CommandSet::tableLoaded, this, [this] {
         // A new model reset drops the selection model's connection target: bind again.
         onTableLoaded();
-        onCountersChanged();
+        refreshCounters();
     });
     connect(core, &results::CommandSet::currentRowChanged, this,
             &ResultWindowBase::onCommandsCurrentRow);
-    connect(core, &results::CommandSet::marksChanged, this, [this] { onCountersChanged(); });
+    connect(core, &results::CommandSet::marksChanged, this, &ResultWindowBase::refreshCounters);
     connect(core, &results::CommandSet::toolbarChanged, this, [this] {
         renderToolbar();
         SyncMenus();
@@ -133,72 +127,64 @@ void ResultWindowBase::showFailure(const QString& description)
     ShowPlainBox(this, description);
 }
 
-int ResultWindowBase::kind() const
+app::WindowKind ResultWindowBase::kind() const
 {
-    return m_commands ? m_commands->kind() : app::NoResultWindowKind;
+    return m_commands ? m_commands->kind() : app::WindowKind::None;
 }
 
-bool ResultWindowBase::offers(const QString& procedure) const
+bool ResultWindowBase::offers(const QString& command) const
+{
+    if (!acceptsCommands() || !app::kindOffers(kind(), command))
+        return false;
+    // A hand-over needs the window it hands over to.
+    const std::optional<results::HandOverTarget> target = app::handOverTargetOf(command);
+    return !target || m_commands->offersHandOver(*target);
+}
+
+QString ResultWindowBase::countryText() const
+{
+    return results::countryText(m_countries.codes());
+}
+
+QStringList ResultWindowBase::countryCodes() const
+{
+    return m_countries.codes();
+}
+
+CounterRow* ResultWindowBase::addCounterRow(const QString& recordsName, const QString& markedName)
+{
+    auto* row = new CounterRow(recordsName, markedName, this);
+    m_counterRows << row;
+    return row;
+}
+
+void ResultWindowBase::refreshCounters()
 {
     if (!m_commands)
-        return false;
-    static const QStringList always = {
-        QStringLiteral("ZaklTab"),     QStringLiteral("Prvni"),
-        QStringLiteral("Druha"),       QStringLiteral("Browse"),
-        QStringLiteral("ChSloz"),      QStringLiteral("Fil"),
-        QStringLiteral("SetrX"),       QStringLiteral("ToggleFind"),
-        QStringLiteral("Najdi_Dalsi"), QStringLiteral("ToggleShowMarked"),
-        QStringLiteral("Dotazy"),
-    };
-    if (always.contains(procedure))
-        return true;
-    // The grade table marks all through `OznacVse`, every other window through the pair.
-    if (procedure == QLatin1String("OznacVse"))
-        return kind() == app::GradeTableKind;
-    if (procedure == QLatin1String("OzVse") || procedure == QLatin1String("OdVse"))
-        return kind() != app::GradeTableKind;
-    if (procedure == QLatin1String("EkvWER"))
-        return m_commands->offersHandOver(results::HandOverTarget::EquivalentsBySimilarity);
-    if (procedure == QLatin1String("EkvCHS"))
-        return m_commands->offersHandOver(results::HandOverTarget::EquivalentsByComposition);
-    if (procedure == QLatin1String("MechTep"))
-        return m_commands->offersHandOver(results::HandOverTarget::MechanicalProperties);
-    return false;
+        return;
+    for (CounterRow* row : m_counterRows)
+        row->showCounts(*m_commands, m_compactCounters);
 }
 
-void ResultWindowBase::ZaklTab()
+const CounterRow* ResultWindowBase::shownCounters() const
 {
-    m_commands->ZaklTab();
+    for (const CounterRow* row : m_counterRows) {
+        if (row->isVisible())
+            return row;
+    }
+    return m_counterRows.isEmpty() ? nullptr : m_counterRows.last();
 }
 
-void ResultWindowBase::Prvni()
+QString ResultWindowBase::recordCounter() const
 {
-    m_commands->Prvni();
+    const CounterRow* row = shownCounters();
+    return row ? row->recordText() : QString();
 }
 
-void ResultWindowBase::Druha()
+QString ResultWindowBase::markedCounter() const
 {
-    m_commands->Druha();
-}
-
-void ResultWindowBase::setZT(bool toBase)
-{
-    m_commands->setZT(toBase);
-}
-
-void ResultWindowBase::chooseDisplayItem(const QString&)
-{
-    // The drop-down shows the mode in force by itself: the command sets it.
-}
-
-void ResultWindowBase::Browse()
-{
-    m_commands->Browse();
-}
-
-void ResultWindowBase::ChSloz(bool allRows)
-{
-    m_commands->ChSloz(allRows);
+    const CounterRow* row = shownCounters();
+    return row ? row->markedText() : QString();
 }
 
 void ResultWindowBase::Fil()
@@ -208,6 +194,11 @@ void ResultWindowBase::Fil()
     frmFiltr filter(*this);
     filter.exec();
     m_grid->setFocus();
+}
+
+void ResultWindowBase::FilChemSloz()
+{
+    m_host.filterByComposition(*this);
 }
 
 bool ResultWindowBase::Predej(const QString& condition)
@@ -243,30 +234,10 @@ void ResultWindowBase::Vyhl()
     m_grid->setFocus();
 }
 
-results::FindResult ResultWindowBase::Otevri_Vyhl_Rec(const QString& condition)
-{
-    return m_commands->Otevri_Vyhl_Rec(condition);
-}
-
 void ResultWindowBase::Najdi_Dalsi()
 {
     m_commands->Najdi_Dalsi();
     m_grid->setFocus();
-}
-
-void ResultWindowBase::OzVse()
-{
-    m_commands->OzVse();
-}
-
-void ResultWindowBase::OdVse()
-{
-    m_commands->OdVse();
-}
-
-void ResultWindowBase::OznacVse(bool mark)
-{
-    m_commands->OznacVse(mark);
 }
 
 void ResultWindowBase::ToggleShowMarked(bool on)
@@ -275,26 +246,6 @@ void ResultWindowBase::ToggleShowMarked(bool on)
     if (QAction* item = m_host.menuItem(QStringLiteral("mnuZobOzn")))
         item->setChecked(m_commands->showingMarked());
     m_grid->setFocus();
-}
-
-void ResultWindowBase::Oznac_Jeden()
-{
-    m_commands->Oznac_Jeden();
-}
-
-void ResultWindowBase::EkvWER()
-{
-    m_commands->handOver(results::HandOverTarget::EquivalentsBySimilarity);
-}
-
-void ResultWindowBase::EkvCHS()
-{
-    m_commands->handOver(results::HandOverTarget::EquivalentsByComposition);
-}
-
-void ResultWindowBase::MechTep()
-{
-    m_commands->handOver(results::HandOverTarget::MechanicalProperties);
 }
 
 void ResultWindowBase::Dotazy()
@@ -336,55 +287,21 @@ void ResultWindowBase::releaseQueryButton()
         item->setChecked(false);
 }
 
-void ResultWindowBase::closeQueryInfo()
+bool ResultWindowBase::runToolbarKey(const QString& key, bool checked)
 {
-    if (frmDotazy* info = frmDotazy::current())
-        info->close();
-    releaseQueryButton();
+    const app::CommandRow* row = app::resultRowOfToolbarKey(key, kind());
+    // A check button gives the state it wants: before the click it was in the other one.
+    return row &&
+           CommandDispatcher::shared().dispatch(*this, app::sentCommand(*row, !checked), !checked);
 }
 
 void ResultWindowBase::onToolbarClicked(const QString& key, bool checked)
 {
-    if (!m_commands || (m_commands->Pracuji() && isLongCommand(key)))
+    const app::CommandRow* row = app::resultRowOfToolbarKey(key, kind());
+    // A long command is not started while another one runs.
+    if (!m_commands || (row && row->has(app::CommandRow::LongCommand) && m_commands->Pracuji()))
         return;
-    if (key == QLatin1String("tlbZakl"))
-        Browse();
-    else if (key == QLatin1String("tlbNorm"))
-        ChSloz(false);
-    else if (key == QLatin1String("tlbChSloz"))
-        ChSloz(true);
-    else if (key == QLatin1String("tlbFil"))
-        Fil();
-    else if (key == QLatin1String("tlbVyhl"))
-        ToggleFind(checked);
-    else if (key == QLatin1String("tlbVD"))
-        Najdi_Dalsi();
-    else if (key == QLatin1String("tlbZaklTab"))
-        ZaklTab();
-    else if (key == QLatin1String("tlbP")) {
-        setZT(false);
-        Prvni();
-    } else if (key == QLatin1String("tlbD"))
-        Druha();
-    else if (key == QLatin1String("tlbZobOzn"))
-        ToggleShowMarked(checked);
-    else if (key == QLatin1String("tlbDotaz")) {
-        if (checked)
-            Dotazy();
-        else
-            closeQueryInfo();
-    } else if (key == QLatin1String("tlbOzVse"))
-        OzVse();
-    else if (key == QLatin1String("tlbOdVse"))
-        OdVse();
-    else if (key == QLatin1String("tlbSetr"))
-        SetrX();
-    else if (key == QLatin1String("tlbEkvZP"))
-        EkvWER();
-    else if (key == QLatin1String("tlbEkvChS"))
-        EkvCHS();
-    else if (key == QLatin1String("tlbMV"))
-        MechTep();
+    runToolbarKey(key, checked);
     renderToolbar();
     SyncMenus();
 }
@@ -392,7 +309,7 @@ void ResultWindowBase::onToolbarClicked(const QString& key, bool checked)
 void ResultWindowBase::renderToolbar()
 {
     if (m_commands)
-        m_toolbar->render(m_commands->toolbar());
+        m_toolbar->render(app::offeredToolbar(m_commands->toolbar(), kind()));
 }
 
 results::MenuSyncContext ResultWindowBase::menuSyncContext() const
@@ -410,7 +327,7 @@ void ResultWindowBase::SyncMenus()
     if (!m_commands || !isActiveResultWindow())
         return;
     for (const results::MenuItemState& state :
-         results::SyncMenus(m_commands->toolbar(), menuSyncContext())) {
+         app::syncResultMenus(m_commands->toolbar(), menuSyncContext(), kind())) {
         QAction* item = m_host.menuItem(state.name);
         if (!item)
             continue;
@@ -446,7 +363,7 @@ void ResultWindowBase::onCommandsCurrentRow(int row)
     }
     m_syncingRow = false;
     onCurrentRowChanged(row);
-    onCountersChanged();
+    refreshCounters();
 }
 
 void ResultWindowBase::onGridRowChanged(const QModelIndex& current)
@@ -457,7 +374,7 @@ void ResultWindowBase::onGridRowChanged(const QModelIndex& current)
     m_commands->setCurrentRow(current.row());
     m_syncingRow = false;
     onCurrentRowChanged(current.row());
-    onCountersChanged();
+    refreshCounters();
 }
 
 bool ResultWindowBase::eventFilter(QObject* watched, QEvent* event)
@@ -467,7 +384,7 @@ bool ResultWindowBase::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() == Qt::NoModifier) {
             switch (key->key()) {
             case Qt::Key_Insert:
-                Oznac_Jeden();
+                m_commands->Oznac_Jeden();
                 return true;
             case Qt::Key_Home:
                 m_commands->setCurrentRow(0);
@@ -504,8 +421,11 @@ void ResultWindowBase::activated()
         colourSearch->setEnabled(false);
     if (m_firstActivation) {
         m_firstActivation = false;
-        ChSloz(false);
+        // The default display mode, as its item of the display button sets it.
+        runToolbarKey(QStringLiteral("tlbNorm"), false);
     }
+    // `RestoreCountryMenu`: the main window shows this window's countries.
+    m_host.showCountries(m_countries.menuItems());
     onActivated();
     if (state.fDotazy)
         Dotazy();
@@ -535,7 +455,7 @@ void ResultWindowBase::followSubWindow(QMdiSubWindow* child)
             [this, child](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now & Qt::WindowMinimized) {
                     // An icon is no window in front.
-                    m_host.state().frm = app::NoResultWindowKind;
+                    m_host.state().frm = app::WindowKind::None;
                     return;
                 }
                 if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
@@ -547,6 +467,38 @@ void ResultWindowBase::followSubWindow(QMdiSubWindow* child)
                     area->activeSubWindow() && area->activeSubWindow() != child)
                     deactivated();
             });
+}
+
+QMdiSubWindow* ResultWindowBase::enterArea(QMdiArea* area)
+{
+    if (!area)
+        return nullptr;
+    QMdiSubWindow* child = area->addSubWindow(this);
+    child->setObjectName(objectName());
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    return child;
+}
+
+void ResultWindowBase::showInFront()
+{
+    auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QSize opening = openingSize();
+    if (child) {
+        if (opening.isValid())
+            child->resize(opening + (child->size() - size()));
+        if (m_host.settings())
+            restoreFormPosition(child, *m_host.settings());
+        if (!opening.isValid())
+            child->setWindowState(child->windowState() & ~Qt::WindowMaximized);
+    }
+    show();
+    if (!child)
+        return;
+    child->show();
+    if (!opening.isValid())
+        child->adjustSize();
+    if (QMdiArea* area = child->mdiArea())
+        area->setActiveSubWindow(child);
 }
 
 QWidget* ResultWindowBase::frame()

@@ -2,6 +2,7 @@
 
 #include "ResultWindowHost.h"
 #include "results/CommandSet.h"
+#include "results/GradeTableCountries.h"
 #include "results/MenuSync.h"
 #include "shell/ResultWindow.h"
 
@@ -10,6 +11,8 @@
 
 #include <memory>
 
+class CounterRow;
+class QMdiArea;
 class QMdiSubWindow;
 class QTableView;
 class ResultTableModel;
@@ -17,14 +20,16 @@ class ResultToolbar;
 class MergedCellDelegate;
 class WindowCommandKeys;
 
-// What every result window shows and does around its command set: the toolbar, the grid over
-// the rows shown, the main window's popup menu kept in step with the toolbar (`SyncMenus`), the
-// keys, activation and closing. A window adds its base table, its columns and its panes.
+// What every result window shows and does around its command set: the toolbar and the popup
+// menu following the command table (`SyncMenus`), the grid over the rows shown, the counters,
+// the countries of the window, the keys, its place in the main window's area, activation and
+// closing. A window adds its base table, its columns and its panes.
 class ResultWindowBase : public QWidget, public ResultWindow
 {
     Q_OBJECT
 public:
-    explicit ResultWindowBase(ResultWindowHost& host, QWidget* parent = nullptr);
+    ResultWindowBase(ResultWindowHost& host, results::GradeTableCountries countries,
+                     QWidget* parent = nullptr);
     ~ResultWindowBase() override;
 
     // The open result windows, oldest first.
@@ -37,33 +42,33 @@ public:
     ResultTableModel* model() const { return m_model; }
     ResultToolbar* toolbar() const { return m_toolbar; }
 
+    // The countries the window shows grades of.
+    const results::GradeTableCountries& countries() const { return m_countries; }
     // The countries as the query information shows them.
-    virtual QString countryText() const = 0;
+    QString countryText() const;
     // The countries whose kinds of standard the find and filter dialogs offer; empty for all.
-    virtual QStringList countryCodes() const = 0;
+    QStringList countryCodes() const;
+    // The counters as the window shows them now.
+    QString recordCounter() const;
+    QString markedCounter() const;
 
-    // ResultWindow: the procedures the main window calls by name.
+    // Puts the window into the area as a child window of the window's name, deleted when it
+    // closes; without an area the window stays a window of its own.
+    QMdiSubWindow* enterArea(QMdiArea* area);
+    // Shows the window where it was last stored and brings it to the front.
+    void showInFront();
+
+    // ResultWindow.
     QWidget* widget() override { return this; }
-    int kind() const override;
-    bool offers(const QString& procedure) const override;
-    void ZaklTab() override;
-    void Prvni() override;
-    void Druha() override;
-    void setZT(bool toBase) override;
-    void chooseDisplayItem(const QString& toolbarKey) override;
-    void Browse() override;
-    void ChSloz(bool allRows) override;
+    app::WindowKind kind() const override;
+    bool offers(const QString& command) const override;
+    results::CommandSet* commandSet() override { return m_commands.get(); }
     void Fil() override;
+    void FilChemSloz() override;
     void SetrX() override;
     void ToggleFind(bool on) override;
     void Najdi_Dalsi() override;
-    void OzVse() override;
-    void OdVse() override;
-    void OznacVse(bool mark) override;
     void ToggleShowMarked(bool on) override;
-    void EkvWER() override;
-    void EkvCHS() override;
-    void MechTep() override;
     void Dotazy() override;
     void releaseQueryButton() override;
 
@@ -71,10 +76,6 @@ public:
     bool Predej(const QString& condition);
     // The find dialog for the table shown (`Vyhl`).
     void Vyhl();
-    // Called by the find dialog with its condition.
-    results::FindResult Otevri_Vyhl_Rec(const QString& condition);
-    // `Oznac_Jeden`: the Insert key.
-    void Oznac_Jeden();
 
     void SyncMenus();
     bool isActiveResultWindow() const;
@@ -85,12 +86,22 @@ public:
 protected:
     // The window's core, made by the window once it knows its base table.
     void setCommands(std::unique_ptr<results::CommandSet> commands);
+    // Whether the window takes commands in its present state (a window with an input state
+    // takes none there).
+    virtual bool acceptsCommands() const { return hasCommands(); }
     virtual results::MenuSyncContext menuSyncContext() const;
+    // The size the window opens with; an invalid size lets its frame fit the window once it is
+    // shown, and such a window never opens maximised.
+    virtual QSize openingSize() const { return size(); }
+    // A row of the counters, named as the window names its labels; a window may show several,
+    // which count the same. compact drops the blanks around "/".
+    CounterRow* addCounterRow(const QString& recordsName, const QString& markedName);
+    void setCompactCounters(bool compact) { m_compactCounters = compact; }
+    void refreshCounters();
     // What the window draws itself on a change of its core.
     virtual void onTableLoaded() {}
     virtual void onCurrentRowChanged(int row) { Q_UNUSED(row) }
     virtual void onDisplayModeChanged(results::DisplayMode mode) { Q_UNUSED(mode) }
-    virtual void onCountersChanged() {}
     virtual void onActivated() {}
     // The window as the desktop sees it: its frame in the main window's area, or itself.
     QWidget* frame();
@@ -101,23 +112,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs what a key of the toolbar stands for, as a click that leaves a check button in the
+    // state `checked` does; false when nothing ran.
+    bool runToolbarKey(const QString& key, bool checked);
     void onToolbarClicked(const QString& key, bool checked);
     void onCommandsCurrentRow(int row);
     void onGridRowChanged(const QModelIndex& current);
     void showFailure(const QString& description);
     void showPopupMenu(const QPoint& globalPosition);
     void renderToolbar();
-    void closeQueryInfo();
+    // The counters in sight: the first row shown, else the last one.
+    const CounterRow* shownCounters() const;
     void unload();
     void followSubWindow(QMdiSubWindow* child);
 
     ResultWindowHost& m_host;
+    results::GradeTableCountries m_countries;
     std::unique_ptr<results::CommandSet> m_commands;
     ResultToolbar* m_toolbar;
     QTableView* m_grid;
     ResultTableModel* m_model = nullptr;
     WindowCommandKeys* m_keys = nullptr;
+    QList<CounterRow*> m_counterRows;
     QPointer<QMdiSubWindow> m_followed;
+    bool m_compactCounters = false;
     bool m_firstActivation = true;
     bool m_unloaded = false;
     bool m_syncingRow = false;

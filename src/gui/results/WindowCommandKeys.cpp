@@ -14,16 +14,11 @@
 namespace
 {
 
-// The check mark a menu item would carry: the state of the button it follows.
-bool checkedBefore(ResultWindowBase& window, const QString& menuItem)
+// The check mark a menu item would carry: the state of the button that sends the same.
+bool checkedBefore(const ResultWindowBase& window, const app::CommandRow& row)
 {
-    static const QHash<QString, QString> buttons = {
-        {QStringLiteral("mnuVyhl"), QStringLiteral("tlbVyhl")},
-        {QStringLiteral("mnuZobOzn"), QStringLiteral("tlbZobOzn")},
-        {QStringLiteral("mnuDotaz"), QStringLiteral("tlbDotaz")},
-    };
-    const QString button = buttons.value(menuItem);
-    return !button.isEmpty() && window.hasCommands() && window.commands().toolbar().down(button);
+    return row.has(app::CommandRow::CheckButton) && window.hasCommands() &&
+           window.commands().toolbar().down(row.toolbarKey);
 }
 
 } // namespace
@@ -43,10 +38,10 @@ WindowCommandKeys::WindowCommandKeys(ResultWindowBase& window) : QObject(&window
 
 void WindowCommandKeys::run(const QString& menuItem)
 {
-    const std::optional<app::ResultCommand> command =
-        app::resultCommandFor(menuItem, m_window.kind(), m_window.host().state().fDotazy);
-    if (!command)
+    const app::CommandRow* row = app::resultRowOfMenuItem(menuItem, m_window.kind());
+    if (!row)
         return;
-    static const CommandDispatcher dispatcher;
-    dispatcher.dispatch(m_window, *command, checkedBefore(m_window, menuItem));
+    CommandDispatcher::shared().dispatch(m_window,
+                                         app::sentCommand(*row, m_window.host().state().fDotazy),
+                                         checkedBefore(m_window, *row));
 }

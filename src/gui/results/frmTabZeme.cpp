@@ -1,5 +1,6 @@
 #include "frmTabZeme.h"
 
+#include "CounterRow.h"
 #include "MergedCellDelegate.h"
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,39 +28,14 @@ namespace
 constexpr int DesignWidth = 6650;
 constexpr int DesignHeight = 6300;
 
-QLabel* counterLabel(const QString& name, bool blue, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    if (blue)
-        label->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    return label;
-}
-
-QWidget* counterRow(QLabel* records, QLabel* marked, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(records);
-    layout->addSpacing(24);
-    layout->addWidget(marked);
-    layout->addStretch();
-    return row;
-}
-
 } // namespace
 
 frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries countries,
                        QWidget* parent)
-    : ResultWindowBase(host, parent), m_countries(std::move(countries)),
-      m_detail(new QTextEdit(this)), m_label1(counterLabel(QStringLiteral("Label1"), false, this)),
-      m_label2(counterLabel(QStringLiteral("Label2"), true, this)),
-      m_label3(counterLabel(QStringLiteral("Label3"), false, this)),
-      m_label4(counterLabel(QStringLiteral("Label4"), true, this)),
+    : ResultWindowBase(host, std::move(countries), parent), m_detail(new QTextEdit(this)),
       m_close(new QPushButton(app::txt(237), this)),
-      m_paneCounters(counterRow(m_label1, m_label2, this)),
-      m_bottomCounters(counterRow(m_label3, m_label4, this))
+      m_paneCounters(addCounterRow(QStringLiteral("Label1"), QStringLiteral("Label2"))),
+      m_bottomCounters(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label4")))
 {
     setObjectName(QStringLiteral("frmTabZeme"));
     m_merge = host.state().Mer;
@@ -104,9 +79,9 @@ bool frmTabZeme::open()
     app::MainWindowState& state = host().state();
     results::WindowContext context{
         &host().connection(), host().workstation(), app::JazykData(app::currentLanguage()),
-        host().tempFolder(),  state.MaxView,        app::GradeTableKind};
-    setCommands(std::make_unique<results::GradeTable>(context, m_countries));
-    state.frm = app::GradeTableKind;
+        host().tempFolder(),  state.MaxView,        app::WindowKind::GradeTable};
+    setCommands(std::make_unique<results::GradeTable>(context, countries()));
+    state.frm = kind();
     setWindowTitle(gradeTable().caption());
     const bool opened = gradeTable().open();
     host().windowOpened();
@@ -116,35 +91,6 @@ bool frmTabZeme::open()
 results::GradeTable& frmTabZeme::gradeTable() const
 {
     return static_cast<results::GradeTable&>(commands());
-}
-
-QString frmTabZeme::countryText() const
-{
-    return gradeTable().countryText();
-}
-
-QStringList frmTabZeme::countryCodes() const
-{
-    return m_countries.codes();
-}
-
-bool frmTabZeme::offers(const QString& procedure) const
-{
-    if (procedure == QLatin1String("FilChemSloz"))
-        return hasCommands();
-    return ResultWindowBase::offers(procedure);
-}
-
-void frmTabZeme::FilChemSloz()
-{
-    host().filterByComposition(*this);
-}
-
-results::MenuSyncContext frmTabZeme::menuSyncContext() const
-{
-    results::MenuSyncContext context;
-    context.compositionFilterAvailable = true;
-    return context;
 }
 
 void frmTabZeme::onTableLoaded()
@@ -207,7 +153,7 @@ void frmTabZeme::applyMode()
             frame()->resize(wide, frame()->height());
     }
     sizeColumns();
-    onCountersChanged();
+    refreshCounters();
 }
 
 void frmTabZeme::sizeColumns()
@@ -258,30 +204,8 @@ void frmTabZeme::showDetail(int row)
     appendStyledText(*m_detail, results::ShowDetail(designation.trimmed(), composition.trimmed()));
 }
 
-void frmTabZeme::onCountersChanged()
-{
-    if (!hasCommands())
-        return;
-    m_label1->setText(commands().recordCounterText());
-    m_label2->setText(commands().markedCounterText());
-    m_label3->setText(m_label1->text());
-    m_label4->setText(m_label2->text());
-}
-
-QString frmTabZeme::recordCounter() const
-{
-    return (m_paneCounters->isVisible() ? m_label1 : m_label3)->text();
-}
-
-QString frmTabZeme::markedCounter() const
-{
-    return (m_paneCounters->isVisible() ? m_label2 : m_label4)->text();
-}
-
 void frmTabZeme::onActivated()
 {
-    // `RestoreCountryMenu`: the main window shows this window's countries.
-    host().showCountries(m_countries.menuItems());
     m_close->setText(app::txt(237));
     m_close->setToolTip(app::txt(217));
 }

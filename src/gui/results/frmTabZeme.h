@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -28,23 +27,15 @@ public:
     bool open();
 
     results::GradeTable& gradeTable() const;
-    QString countryText() const override;
-    QStringList countryCodes() const override;
-    bool offers(const QString& procedure) const override;
-    void FilChemSloz() override;
 
     QTextEdit* detailPane() const { return m_detail; }
-    // The counters of the mode in force: above the pane or at the bottom.
-    QString recordCounter() const;
-    QString markedCounter() const;
 
 protected:
     void onTableLoaded() override;
     void onCurrentRowChanged(int row) override;
     void onDisplayModeChanged(results::DisplayMode mode) override;
-    void onCountersChanged() override;
     void onActivated() override;
-    results::MenuSyncContext menuSyncContext() const override;
+    QSize openingSize() const override { return minimumSize(); }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,12 +44,7 @@ private:
     void sizeColumns();
     void showDetail(int row);
 
-    results::GradeTableCountries m_countries;
     QTextEdit* m_detail;
-    QLabel* m_label1;
-    QLabel* m_label2;
-    QLabel* m_label3;
-    QLabel* m_label4;
     QPushButton* m_close;
     QWidget* m_paneCounters;
     QWidget* m_bottomCounters;

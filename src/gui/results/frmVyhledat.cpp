@@ -19,7 +19,7 @@ void frmVyhledat::acceptCondition(const QString& condition)
 {
     window().host().setProgress(2);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const results::FindResult result = window().Otevri_Vyhl_Rec(condition);
+    const results::FindResult result = window().commands().Otevri_Vyhl_Rec(condition);
     QGuiApplication::restoreOverrideCursor();
     switch (result) {
     case results::FindResult::Found:

@@ -1,6 +1,6 @@
 #include "CompositionLimitDelegate.h"
 
-#include "equivalents/CompositionTyping.h"
+#include "CompositionLimitValidator.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,7 +12,19 @@ QWidget* CompositionLimitDelegate::createEditor(QWidget* parent, const QStyleOpt
     editor->setObjectName(QStringLiteral("limitEditor"));
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     editor->setFrame(false);
+    editor->setValidator(new CompositionLimitValidator(editor));
     return editor;
+}
+
+void CompositionLimitDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
+        return QStyledItemDelegate::setEditorData(editor, index);
+    const QString stored = index.data(Qt::EditRole).toString();
+    if (auto* validator = line->findChild<CompositionLimitValidator*>())
+        validator->hold(stored);
+    line->setText(stored);
 }
 
 void CompositionLimitDelegate::commit(QWidget* editor)
@@ -25,6 +37,8 @@ bool CompositionLimitDelegate::eventFilter(QObject* watched, QEvent* event)
     auto* editor = qobject_cast<QLineEdit*>(watched);
     if (!editor || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(watched, event);
+    // Typed characters reach the editor, whose validator applies the typing rule to them as to
+    // pasted text; here only the keys that leave the cell.
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Tab:
@@ -35,37 +49,7 @@ bool CompositionLimitDelegate::eventFilter(QObject* watched, QEvent* event)
         emit closeEditor(editor, NoHint);
         emit moveRequested(key->key() == Qt::Key_Backtab);
         return true;
-    case Qt::Key_Escape:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return QStyledItemDelegate::eventFilter(watched, event);
     default:
-        break;
-    }
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(equivalents::Backspace);
-    else if (!key->text().isEmpty() && key->text().front().isPrint())
-        typed = key->text().front();
-    else
         return QStyledItemDelegate::eventFilter(watched, event);
-
-    equivalents::CellEdit edit;
-    edit.text = editor->text();
-    if (editor->hasSelectedText()) {
-        edit.start = editor->selectionStart();
-        edit.end = editor->selectionEnd();
-    } else {
-        edit.start = edit.end = editor->cursorPosition();
     }
-    const equivalents::CellEdit typedEdit = equivalents::typeCharacter(edit, typed);
-    editor->setText(typedEdit.text);
-    if (typedEdit.start == typedEdit.end)
-        editor->setCursorPosition(typedEdit.start);
-    else
-        editor->setSelection(typedEdit.start, typedEdit.end - typedEdit.start);
-    return true;
 }

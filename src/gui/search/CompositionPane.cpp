@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "results/CompositionDetail.h"
+#include "results/GridColumns.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,39 +18,43 @@ using Side = results::CompositionDetail::Side;
 // Values are written after three blanks, as the panel has always shown them.
 const QString ValueIndent = QStringLiteral("   ");
 
-QTableWidgetItem* elementItem(const QString& symbol)
+// Each half is an element column followed by its value column.
+bool isValueColumn(int column)
+{
+    return column % 2 == 1;
+}
+
+QTableWidgetItem* elementItem(const QString& symbol, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(symbol);
     QFont bold = item->font();
     bold.setBold(true);
     item->setFont(bold);
     item->setForeground(Qt::blue);
-    item->setTextAlignment(Qt::AlignCenter);
+    item->setTextAlignment(alignment);
     item->setFlags(Qt::ItemIsEnabled);
     return item;
 }
 
 } // namespace
 
-CompositionPane::CompositionPane(const QString& noteLabelName, Qt::Alignment valueAlignment,
+CompositionPane::CompositionPane(const QString& noteLabelName, results::ResultGrid grid,
                                  QWidget* parent)
     : QWidget(parent), m_panel(new QTableWidget(this)), m_label(new QLabel(this)),
-      m_notes(new QTextEdit(this)), m_valueAlignment(valueAlignment)
+      m_notes(new QTextEdit(this)), m_columns(results::gridLayout(grid, QString()).columns)
 {
     m_panel->setObjectName(QStringLiteral("tdbChemSloz"));
     m_label->setObjectName(noteLabelName);
     m_notes->setObjectName(QStringLiteral("txtPoznamka"));
-    m_panel->setColumnCount(4);
+    m_panel->setColumnCount(m_columns.size());
     m_panel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_panel->setSelectionMode(QAbstractItemView::NoSelection);
     m_panel->setFocusPolicy(Qt::NoFocus);
     m_panel->verticalHeader()->hide();
     m_panel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_panel->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    // The symbols take what they need, the values share the rest.
-    m_panel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (const int element : {0, 2})
-        m_panel->horizontalHeader()->setSectionResizeMode(element, QHeaderView::ResizeToContents);
+    for (int column = 0; column < m_columns.size(); ++column)
+        sizeGridColumn(*m_panel, column, m_columns.at(column));
     m_panel->horizontalHeader()->setSectionsMovable(false);
     m_panel->horizontalHeader()->setSectionsClickable(false);
     m_label->setStyleSheet(QStringLiteral("color: #ff0000;"));
@@ -67,9 +72,11 @@ CompositionPane::CompositionPane(const QString& noteLabelName, Qt::Alignment val
 
 void CompositionPane::retranslate()
 {
-    const QString element = app::txt(521);
-    const QString value = ValueIndent + app::txt(296);
-    m_panel->setHorizontalHeaderLabels({element, value, element, value});
+    QStringList captions;
+    for (int column = 0; column < m_columns.size(); ++column)
+        captions << (isValueColumn(column) ? ValueIndent : QString()) +
+                        app::txt(m_columns.at(column).caption);
+    m_panel->setHorizontalHeaderLabels(captions);
     m_label->setText(app::txt(248));
 }
 
@@ -79,12 +86,16 @@ void CompositionPane::render(const results::CompositionDetail& detail)
     for (int row = 0; row < detail.rowCount(); ++row) {
         int column = 0;
         for (const Side side : {Side::Left, Side::Right}) {
-            m_panel->setItem(row, column++, elementItem(detail.element(row, side)));
+            m_panel->setItem(
+                row, column,
+                elementItem(detail.element(row, side), m_columns.at(column).alignment));
+            ++column;
             const QString value = detail.value(row, side);
             auto* item = new QTableWidgetItem(value.isEmpty() ? QString() : ValueIndent + value);
-            item->setTextAlignment(m_valueAlignment | Qt::AlignVCenter);
+            item->setTextAlignment(m_columns.at(column).alignment | Qt::AlignVCenter);
             item->setFlags(Qt::ItemIsEnabled);
-            m_panel->setItem(row, column++, item);
+            m_panel->setItem(row, column, item);
+            ++column;
         }
     }
     m_notes->setPlainText(detail.notes());

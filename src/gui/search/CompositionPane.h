@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/ResultGridLayout.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -18,9 +20,9 @@ class CompositionPane : public QWidget
 {
     Q_OBJECT
 public:
-    // noteLabelName: the label's object name ("Label24", "lblPoznamka"); valueAlignment: of the
-    // value columns.
-    CompositionPane(const QString& noteLabelName, Qt::Alignment valueAlignment,
+    // noteLabelName: the label's object name ("Label24", "lblPoznamka"); grid: the panel's
+    // columns as the window shows them.
+    CompositionPane(const QString& noteLabelName, results::ResultGrid grid,
                     QWidget* parent = nullptr);
 
     void render(const results::CompositionDetail& detail);
@@ -34,5 +36,5 @@ private:
     QTableWidget* m_panel;
     QLabel* m_label;
     QTextEdit* m_notes;
-    Qt::Alignment m_valueAlignment;
+    QList<results::GridColumn> m_columns; // element and value of the left half, then the right
 };

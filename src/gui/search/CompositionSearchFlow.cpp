@@ -6,11 +6,8 @@
 #include "search/frmChemSlozEkv.h"
 #include "search/frmNalezeneNormy.h"
 #include "shell/MainWindowState.h"
-#include "widgets/FormPosition.h"
 #include "widgets/frmZeme.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTableView>
 
 namespace
@@ -33,25 +30,6 @@ void searchOnConfirm(gui::frmChemSlozEkv& dialog, frmNalezeneNormy& window, int&
         return found > 0 ? equivalents::Confirmation::accepted()
                          : equivalents::Confirmation::nothingFound();
     });
-}
-
-void show(frmNalezeneNormy* window, ResultWindowHost& host, QMdiArea* area)
-{
-    QWidget* shown = window;
-    if (area) {
-        QMdiSubWindow* child = area->addSubWindow(window);
-        child->setObjectName(window->objectName());
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(window->size() + (child->size() - window->size()));
-        if (host.settings())
-            restoreFormPosition(child, *host.settings());
-        shown = child;
-    }
-    window->show();
-    shown->show();
-    if (area)
-        area->setActiveSubWindow(static_cast<QMdiSubWindow*>(shown));
-    host.windowOpened();
 }
 
 } // namespace
@@ -77,7 +55,9 @@ frmNalezeneNormy* openCompositionSearch(ResultWindowHost& host, QMdiArea* area, 
         delete window;
         return nullptr;
     }
-    show(window, host, area);
+    window->enterArea(area);
+    window->showInFront();
+    host.windowOpened();
     return window;
 }
 

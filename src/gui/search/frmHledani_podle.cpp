@@ -1,9 +1,11 @@
 #include "search/frmHledani_podle.h"
 
 #include "CompositionPane.h"
-#include "CompositionSearchFlow.h"
 #include "app/TextTable.h"
+#include "app/WindowPosition.h"
 #include "controls/Twips.h"
+#include "results/CounterRow.h"
+#include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -32,15 +34,6 @@ constexpr int InputHeight = 2310;
 constexpr int ResultHeight = 5985;
 constexpr int WithCompositionWidth = 11565;
 
-QLabel* counterLabel(const QString& name, bool blue, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    if (blue)
-        label->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    return label;
-}
-
 QLineEdit* field(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -62,16 +55,16 @@ int captionOf(search::SearchMode mode)
 
 frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mode,
                                    results::GradeTableCountries countries, QWidget* parent)
-    : ResultWindowBase(host, parent), m_mode(mode), m_countries(std::move(countries)),
+    : ResultWindowBase(host, std::move(countries), parent), m_mode(mode),
       m_designationLabel(new QLabel(this)),
       m_designation(field(QStringLiteral("txtOznaceni"), this)), m_kindLabel(new QLabel(this)),
       m_kind(field(QStringLiteral("txtDruhNormy"), this)), m_kinds(new QListWidget(this)),
       m_numberLabel(new QLabel(this)), m_number(field(QStringLiteral("txtCisloNormy"), this)),
       m_search(new QPushButton(this)), m_close(new QPushButton(this)),
       m_showComposition(new QPushButton(this)), m_hideComposition(new QPushButton(this)),
-      m_records(counterLabel(QStringLiteral("Label4"), false, this)),
-      m_marked(counterLabel(QStringLiteral("Label25"), true, this)), m_results(new QWidget(this)),
-      m_pane(new CompositionPane(QStringLiteral("Label24"), Qt::AlignRight, this))
+      m_results(new QWidget(this)),
+      m_pane(new CompositionPane(QStringLiteral("Label24"), results::ResultGrid::SearchComposition,
+                                 this))
 {
     const bool byDesignation = mode == search::SearchMode::Designation;
     setObjectName(QStringLiteral("frmHledani_podle"));
@@ -114,15 +107,11 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
     buttons->addStretch();
     buttons->addWidget(m_close);
 
-    auto* counters = new QHBoxLayout;
-    counters->addWidget(m_records);
-    counters->addSpacing(24);
-    counters->addWidget(m_marked);
-    counters->addStretch();
+    setCompactCounters(true);
     auto* results = new QVBoxLayout(m_results);
     results->setContentsMargins(0, 0, 0, 0);
     results->addWidget(grid(), 1);
-    results->addLayout(counters);
+    results->addWidget(addCounterRow(QStringLiteral("Label4"), QStringLiteral("Label25")));
 
     auto* left = new QVBoxLayout;
     left->addLayout(inputs);
@@ -161,12 +150,12 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
     app::MainWindowState& state = host.state();
     const results::WindowContext context{
         &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      static_cast<int>(mode)};
-    setCommands(std::make_unique<search::SearchWindow>(context, mode, m_countries));
+        host.tempFolder(),  state.MaxView,      search::windowKindOf(mode)};
+    setCommands(std::make_unique<search::SearchWindow>(context, mode, this->countries()));
     connect(&searchWindow(), &search::SearchWindow::captionChanged, this, &QWidget::setWindowTitle);
     connect(&searchWindow(), &search::SearchWindow::compositionChanged, this,
             [this] { m_pane->render(searchWindow().composition()); });
-    state.frm = static_cast<int>(mode);
+    state.frm = kind();
 
     auto* merged = static_cast<MergedCellDelegate*>(grid()->itemDelegate());
     merged->setMerging(state.Mer);
@@ -193,48 +182,9 @@ search::SearchWindow& frmHledani_podle::searchWindow() const
     return static_cast<search::SearchWindow&>(commands());
 }
 
-QString frmHledani_podle::countryText() const
+bool frmHledani_podle::acceptsCommands() const
 {
-    return searchWindow().countryText();
-}
-
-QStringList frmHledani_podle::countryCodes() const
-{
-    return m_countries.codes();
-}
-
-bool frmHledani_podle::offers(const QString& procedure) const
-{
-    // Without a result the window has nothing to command.
-    if (!hasCommands() || !searchWindow().hasResult())
-        return false;
-    if (procedure == QLatin1String("FilChemSloz"))
-        return true;
-    return ResultWindowBase::offers(procedure);
-}
-
-void frmHledani_podle::Browse()
-{
-    if (searchWindow().hasResult())
-        ResultWindowBase::Browse();
-}
-
-void frmHledani_podle::ChSloz(bool allRows)
-{
-    if (searchWindow().hasResult())
-        ResultWindowBase::ChSloz(allRows);
-}
-
-void frmHledani_podle::FilChemSloz()
-{
-    filterByComposition(*this);
-}
-
-results::MenuSyncContext frmHledani_podle::menuSyncContext() const
-{
-    results::MenuSyncContext context;
-    context.compositionFilterAvailable = true;
-    return context;
+    return hasCommands() && searchWindow().hasResult();
 }
 
 void frmHledani_podle::NactiTexty()
@@ -253,7 +203,7 @@ void frmHledani_podle::NactiTexty()
     m_hideComposition->setToolTip(app::txt(279));
     m_pane->retranslate();
     toolbar()->retranslate();
-    onCountersChanged();
+    refreshCounters();
 }
 
 void frmHledani_podle::changeEvent(QEvent* event)
@@ -337,45 +287,11 @@ void frmHledani_podle::fitFrame()
 
 void frmHledani_podle::onTableLoaded()
 {
-    const QString jazykData = commands().context().jazykData;
-    const QString material = jazykData + QStringLiteral("vyznam");
-    model()->setColumnCaption(QStringLiteral("zeme"), app::txt(232));
-    model()->setColumnAlignment(QStringLiteral("zeme"), Qt::AlignCenter);
-    model()->setColumnCaption(QStringLiteral("norma"), app::txt(293));
-    model()->setColumnCaption(material, app::txt(416));
-    model()->setColumnAlignment(material, Qt::AlignCenter);
-    model()->setColumnCaption(QStringLiteral("znacka"), app::txt(235));
-    for (const char* hidden : {"znac", "cislo_int", "key_int", "norma_hl"}) {
-        const int column = model()->columnOf(QString::fromLatin1(hidden));
-        if (column >= 0)
-            grid()->setColumnHidden(column, true);
-    }
-    auto* merged = static_cast<MergedCellDelegate*>(grid()->itemDelegate());
-    merged->setMergedColumns(
-        {model()->columnOf(QStringLiteral("zeme")), model()->columnOf(QStringLiteral("znacka"))});
-    sizeColumns();
-}
-
-void frmHledani_podle::sizeColumns()
-{
-    if (!model())
-        return;
-    const int normWidth = std::max(
-        controls::twips(*grid(), 1200),
-        static_cast<int>((grid()->viewport()->width() / 4 - controls::twips(*grid(), 150)) * 1.5));
-    const QList<QPair<QString, int>> widths = {
-        {QStringLiteral("zeme"),
-         std::max(controls::twips(*grid(), 600), grid()->horizontalHeader()->sectionSizeHint(
-                                                     model()->columnOf(QStringLiteral("zeme"))))},
-        {QStringLiteral("norma"), normWidth},
-        {commands().context().jazykData + QStringLiteral("vyznam"), normWidth / 5},
-        {QStringLiteral("znacka"), controls::twips(*grid(), 1835)},
-    };
-    for (const auto& [field, width] : widths) {
-        const int column = model()->columnOf(field);
-        if (column >= 0)
-            grid()->setColumnWidth(column, width);
-    }
+    // The standard and material columns share the grid's width as it is now.
+    const int gridWidth = app::twipsFromPixels(grid()->viewport()->width(), grid()->logicalDpiX());
+    applyGridLayout(*grid(), *model(),
+                    results::gridLayout(results::ResultGrid::SearchGrades,
+                                        commands().context().jazykData, gridWidth));
 }
 
 void frmHledani_podle::onDisplayModeChanged(results::DisplayMode mode)
@@ -389,27 +305,8 @@ void frmHledani_podle::onDisplayModeChanged(results::DisplayMode mode)
     fitFrame();
 }
 
-void frmHledani_podle::onCountersChanged()
-{
-    if (!hasCommands())
-        return;
-    m_records->setText(commands().recordCounterText(true));
-    m_marked->setText(commands().markedCounterText(true));
-}
-
-QString frmHledani_podle::recordCounter() const
-{
-    return m_records->text();
-}
-
-QString frmHledani_podle::markedCounter() const
-{
-    return m_marked->text();
-}
-
 void frmHledani_podle::onActivated()
 {
-    host().showCountries(m_countries.menuItems());
     m_close->setText(app::txt(237));
     m_close->setToolTip(app::txt(217));
 }

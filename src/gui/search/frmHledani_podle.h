@@ -28,26 +28,19 @@ public:
     chooseCountries(ResultWindowHost& host, search::SearchMode mode, QWidget* parent);
 
     search::SearchWindow& searchWindow() const;
-    QString countryText() const override;
-    QStringList countryCodes() const override;
-
-    bool offers(const QString& procedure) const override;
-    void Browse() override;
-    void ChSloz(bool allRows) override;
-    void FilChemSloz() override;
 
     // The click of the search button (`SSCommand3` or `SSCommand2`).
     void search();
 
     CompositionPane* compositionPane() const { return m_pane; }
-    QString recordCounter() const;
-    QString markedCounter() const;
 
 protected:
-    results::MenuSyncContext menuSyncContext() const override;
+    // Without a result the window has nothing to command.
+    bool acceptsCommands() const override;
+    // The form fits what it shows, never the whole area.
+    QSize openingSize() const override { return {}; }
     void onTableLoaded() override;
     void onDisplayModeChanged(results::DisplayMode mode) override;
-    void onCountersChanged() override;
     void onActivated() override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,13 +51,11 @@ private:
     void showInputState();
     void showResultState();
     void fitFrame();
-    void sizeColumns();
     void showKinds();
     void takeKind();
     QLineEdit* firstField() const;
 
     search::SearchMode m_mode;
-    results::GradeTableCountries m_countries;
     QLabel* m_designationLabel;
     QLineEdit* m_designation;
     QLabel* m_kindLabel;
@@ -76,8 +67,6 @@ private:
     QPushButton* m_close;
     QPushButton* m_showComposition;
     QPushButton* m_hideComposition;
-    QLabel* m_records;
-    QLabel* m_marked;
     QWidget* m_results;
     CompositionPane* m_pane;
 };

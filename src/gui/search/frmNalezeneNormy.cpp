@@ -5,6 +5,8 @@
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
+#include "results/CounterRow.h"
+#include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -13,7 +15,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,29 +30,19 @@ constexpr int DesignHeight = 7200;
 
 frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCountries countries,
                                    QWidget* parent)
-    : ResultWindowBase(host, parent), m_countries(std::move(countries)),
-      m_records(new QLabel(this)), m_marked(new QLabel(this)),
-      m_pane(new CompositionPane(QStringLiteral("lblPoznamka"), Qt::AlignLeft, this)),
+    : ResultWindowBase(host, std::move(countries), parent),
+      m_pane(new CompositionPane(QStringLiteral("lblPoznamka"),
+                                 results::ResultGrid::FoundStandardsComposition, this)),
       m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmNalezeneNormy"));
     grid()->setObjectName(QStringLiteral("tdbNalezene"));
-    m_records->setObjectName(QStringLiteral("Label3"));
-    m_marked->setObjectName(QStringLiteral("Label2"));
-    m_marked->setStyleSheet(QStringLiteral("color: #0000ff;"));
     m_close->setObjectName(QStringLiteral("SSCommand1"));
     controls::FocusHighlight::attach(m_close, m_close);
     connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
-    connect(toolbar(), &ResultToolbar::clicked, this, [this](const QString& key) {
-        if (key == QLatin1String("tlbOprava"))
-            Oprava();
-    });
 
     auto* counters = new QHBoxLayout;
-    counters->addWidget(m_records);
-    counters->addSpacing(24);
-    counters->addWidget(m_marked);
-    counters->addStretch();
+    counters->addWidget(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")), 1);
     counters->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
@@ -64,7 +55,7 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
     const results::WindowContext context{
         &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
         host.tempFolder(),  state.MaxView,      equivalents::FoundStandards::Kind};
-    setCommands(std::make_unique<equivalents::FoundStandardsWindow>(context, m_countries));
+    setCommands(std::make_unique<equivalents::FoundStandardsWindow>(context, this->countries()));
     connect(&foundStandards(), &equivalents::FoundStandardsWindow::compositionChanged, this,
             [this] { m_pane->render(foundStandards().composition()); });
     static_cast<MergedCellDelegate*>(grid()->itemDelegate())->setMerging(state.Mer);
@@ -82,43 +73,10 @@ equivalents::FoundStandardsWindow& frmNalezeneNormy::foundStandards() const
     return static_cast<equivalents::FoundStandardsWindow&>(commands());
 }
 
-QString frmNalezeneNormy::countryText() const
-{
-    return foundStandards().countryText();
-}
-
-QStringList frmNalezeneNormy::countryCodes() const
-{
-    return m_countries.codes();
-}
-
-bool frmNalezeneNormy::offers(const QString& procedure) const
-{
-    if (procedure == QLatin1String("Oprava"))
-        return hasCommands();
-    // Grades found by composition are not searched again in the window.
-    if (procedure == QLatin1String("ToggleFind") || procedure == QLatin1String("Najdi_Dalsi"))
-        return false;
-    return ResultWindowBase::offers(procedure);
-}
-
-void frmNalezeneNormy::ChSloz(bool)
-{
-    // Both composition commands give the one composition layout of this window.
-    ResultWindowBase::ChSloz(false);
-}
-
 void frmNalezeneNormy::Oprava()
 {
     correctCompositionSearch(*this);
     grid()->setFocus();
-}
-
-results::MenuSyncContext frmNalezeneNormy::menuSyncContext() const
-{
-    results::MenuSyncContext context;
-    context.foundStandardsWindow = true;
-    return context;
 }
 
 void frmNalezeneNormy::NactiTexty()
@@ -127,7 +85,7 @@ void frmNalezeneNormy::NactiTexty()
     m_close->setText(app::txt(237));
     m_pane->retranslate();
     toolbar()->retranslate();
-    onCountersChanged();
+    refreshCounters();
 }
 
 void frmNalezeneNormy::changeEvent(QEvent* event)
@@ -139,34 +97,9 @@ void frmNalezeneNormy::changeEvent(QEvent* event)
 
 void frmNalezeneNormy::onTableLoaded()
 {
-    const struct {
-        const char* field;
-        int caption;
-        int widthTwips;
-        Qt::Alignment alignment;
-    } shown[] = {
-        {"zeme", 232, 600, Qt::AlignCenter},
-        {"norma", 293, 2295, Qt::AlignLeft | Qt::AlignVCenter},
-        {"znacka", 235, 2400, Qt::AlignLeft | Qt::AlignVCenter},
-    };
-    for (const auto& column : shown) {
-        const QString field = QString::fromLatin1(column.field);
-        model()->setColumnCaption(field, app::txt(column.caption));
-        model()->setColumnAlignment(field, column.alignment);
-        const int index = model()->columnOf(field);
-        if (index >= 0)
-            grid()->setColumnWidth(index,
-                                   std::max(controls::twips(*grid(), column.widthTwips),
-                                            grid()->horizontalHeader()->sectionSizeHint(index)));
-    }
-    for (const char* hidden : {"norma_hl", "znac", "cislo_int", "mat", "wer", "key_int"}) {
-        const int index = model()->columnOf(QString::fromLatin1(hidden));
-        if (index >= 0)
-            grid()->setColumnHidden(index, true);
-    }
-    static_cast<MergedCellDelegate*>(grid()->itemDelegate())
-        ->setMergedColumns({model()->columnOf(QStringLiteral("zeme")),
-                            model()->columnOf(QStringLiteral("znacka"))});
+    applyGridLayout(
+        *grid(), *model(),
+        results::gridLayout(results::ResultGrid::FoundStandards, commands().context().jazykData));
 }
 
 void frmNalezeneNormy::onDisplayModeChanged(results::DisplayMode mode)
@@ -176,26 +109,7 @@ void frmNalezeneNormy::onDisplayModeChanged(results::DisplayMode mode)
         m_pane->render(foundStandards().composition());
 }
 
-void frmNalezeneNormy::onCountersChanged()
-{
-    if (!hasCommands())
-        return;
-    m_records->setText(commands().recordCounterText());
-    m_marked->setText(commands().markedCounterText());
-}
-
-QString frmNalezeneNormy::recordCounter() const
-{
-    return m_records->text();
-}
-
-QString frmNalezeneNormy::markedCounter() const
-{
-    return m_marked->text();
-}
-
 void frmNalezeneNormy::onActivated()
 {
-    host().showCountries(m_countries.menuItems());
     m_close->setText(app::txt(237));
 }

@@ -5,7 +5,6 @@
 #include "results/ResultWindowBase.h"
 
 class CompositionPane;
-class QLabel;
 class QPushButton;
 
 // `frmNalezeneNormy` (kind 2): the grades found by a search by chemical composition, with the
@@ -20,32 +19,21 @@ public:
                      QWidget* parent = nullptr);
 
     equivalents::FoundStandardsWindow& foundStandards() const;
-    QString countryText() const override;
-    QStringList countryCodes() const override;
 
-    bool offers(const QString& procedure) const override;
-    void ChSloz(bool allRows) override;
     // Opens the composition entry with the search shown, for correction.
     void Oprava() override;
 
     CompositionPane* compositionPane() const { return m_pane; }
-    QString recordCounter() const;
-    QString markedCounter() const;
 
 protected:
-    results::MenuSyncContext menuSyncContext() const override;
     void onTableLoaded() override;
     void onDisplayModeChanged(results::DisplayMode mode) override;
-    void onCountersChanged() override;
     void onActivated() override;
     void changeEvent(QEvent* event) override;
 
 private:
     void NactiTexty();
 
-    results::GradeTableCountries m_countries;
-    QLabel* m_records;
-    QLabel* m_marked;
     CompositionPane* m_pane;
     QPushButton* m_close;
 };

@@ -1,6 +1,7 @@
 #include "CommandDispatcher.h"
 
 #include "ResultWindow.h"
+#include "results/CommandSet.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -35,65 +36,83 @@ CommandDispatcher::CommandDispatcher()
 {
     using W = ResultWindow;
     using C = ResultCommand;
-    auto plain = [](void (W::*procedure)()) {
-        return [procedure](W& w, const C&, bool) { (w.*procedure)(); };
+    using S = results::CommandSet;
+    auto procedure = [](void (W::*run)()) { return [run](W& w, const C&, bool) { (w.*run)(); }; };
+    auto procedureWith = [](void (W::*run)(bool)) {
+        return [run](W& w, const C&, bool argument) { (w.*run)(argument); };
     };
-    auto withArgument = [](void (W::*procedure)(bool)) {
-        return [procedure](W& w, const C&, bool argument) { (w.*procedure)(argument); };
+    // Operations of the window's command set, run on it directly.
+    auto operation = [](void (S::*run)()) {
+        return [run](W& w, const C&, bool) {
+            if (S* set = w.commandSet())
+                (set->*run)();
+        };
+    };
+    auto operationWith = [](void (S::*run)(bool)) {
+        return [run](W& w, const C&, bool argument) {
+            if (S* set = w.commandSet())
+                (set->*run)(argument);
+        };
+    };
+    auto handOver = [](W& w, const C& c, bool) {
+        const std::optional<results::HandOverTarget> target = app::handOverTargetOf(c.name);
+        if (S* set = w.commandSet(); set && target)
+            set->handOver(*target);
     };
 
     m_handlers = {
-        {QStringLiteral("Browse"),
-         [](W& w, const C& c, bool) {
-             w.chooseDisplayItem(c.preset);
-             w.Browse();
-         }},
-        {QStringLiteral("ChSloz"),
-         [](W& w, const C& c, bool allRows) {
-             w.chooseDisplayItem(c.preset);
-             w.ChSloz(allRows);
-         }},
+        {QStringLiteral("Browse"), operation(&S::Browse)},
+        {QStringLiteral("ChSloz"), operationWith(&S::ChSloz)},
+        {QStringLiteral("ZaklTab"), operation(&S::ZaklTab)},
+        // The previous table, not the base table a `ZaklTab` before asked for.
         {QStringLiteral("Prvni"),
          [](W& w, const C&, bool) {
-             w.setZT(false);
-             w.Prvni();
+             if (S* set = w.commandSet()) {
+                 set->setZT(false);
+                 set->Prvni();
+             }
          }},
-        {QStringLiteral("Export"),
-         [](W& w, const C& c, bool) {
-             w.chooseExportOption(c.preset);
-             w.Export();
-         }},
+        {QStringLiteral("Druha"), operation(&S::Druha)},
+        {QStringLiteral("OzVse"), operation(&S::OzVse)},
+        {QStringLiteral("OdVse"), operation(&S::OdVse)},
+        {QStringLiteral("OznacVse"), operationWith(&S::OznacVse)},
+        {QStringLiteral("EkvWER"), handOver},
+        {QStringLiteral("EkvCHS"), handOver},
+        {QStringLiteral("MechTep"), handOver},
+        {QStringLiteral("Fil"), procedure(&W::Fil)},
+        {QStringLiteral("FilChemSloz"), procedure(&W::FilChemSloz)},
+        {QStringLiteral("SetrX"), procedure(&W::SetrX)},
+        {QStringLiteral("ToggleFind"), procedureWith(&W::ToggleFind)},
+        {QStringLiteral("Najdi_Dalsi"), procedure(&W::Najdi_Dalsi)},
+        {QStringLiteral("ToggleShowMarked"), procedureWith(&W::ToggleShowMarked)},
+        {QStringLiteral("TiskSes"), procedure(&W::TiskSes)},
+        {QStringLiteral("Dotazy"), procedure(&W::Dotazy)},
         {app::CloseQueryInfoCommand,
          [](W& w, const C&, bool) {
              closeQueryInformation();
              w.releaseQueryButton();
          }},
+        {QStringLiteral("Oprava"), procedure(&W::Oprava)},
+        {QStringLiteral("Ekviv"), procedure(&W::Ekviv)},
         {app::CloseActiveWindowCommand, [](W& w, const C&, bool) { closeWindow(w); }},
-        {QStringLiteral("ZaklTab"), plain(&W::ZaklTab)},
-        {QStringLiteral("Druha"), plain(&W::Druha)},
-        {QStringLiteral("Fil"), plain(&W::Fil)},
-        {QStringLiteral("FilChemSloz"), plain(&W::FilChemSloz)},
-        {QStringLiteral("SetrX"), plain(&W::SetrX)},
-        {QStringLiteral("ToggleFind"), withArgument(&W::ToggleFind)},
-        {QStringLiteral("Najdi_Dalsi"), plain(&W::Najdi_Dalsi)},
-        {QStringLiteral("OzVse"), plain(&W::OzVse)},
-        {QStringLiteral("OdVse"), plain(&W::OdVse)},
-        {QStringLiteral("OznacVse"), withArgument(&W::OznacVse)},
-        {QStringLiteral("ToggleShowMarked"), withArgument(&W::ToggleShowMarked)},
-        {QStringLiteral("TiskSes"), plain(&W::TiskSes)},
-        {QStringLiteral("EkvWER"), plain(&W::EkvWER)},
-        {QStringLiteral("EkvCHS"), plain(&W::EkvCHS)},
-        {QStringLiteral("MechTep"), plain(&W::MechTep)},
-        {QStringLiteral("Dotazy"), plain(&W::Dotazy)},
-        {QStringLiteral("Oprava"), plain(&W::Oprava)},
-        {QStringLiteral("Ekviv"), plain(&W::Ekviv)},
-        {QStringLiteral("Tisk"), plain(&W::Tisk)},
-        {QStringLiteral("Prewiev"), plain(&W::Prewiev)},
-        {QStringLiteral("Loading"), plain(&W::Loading)},
-        {QStringLiteral("Save"), plain(&W::Save)},
-        {QStringLiteral("Zrus"), plain(&W::Zrus)},
-        {QStringLiteral("Pripoj"), plain(&W::Pripoj)},
+        {QStringLiteral("Tisk"), procedure(&W::Tisk)},
+        {QStringLiteral("Prewiev"), procedure(&W::Prewiev)},
+        {QStringLiteral("Loading"), procedure(&W::Loading)},
+        {QStringLiteral("Save"), procedure(&W::Save)},
+        {QStringLiteral("Zrus"), procedure(&W::Zrus)},
+        {QStringLiteral("Pripoj"), procedure(&W::Pripoj)},
+        {QStringLiteral("Export"),
+         [](W& w, const C& c, bool) {
+             w.chooseExportOption(c.preset);
+             w.Export();
+         }},
     };
+}
+
+const CommandDispatcher& CommandDispatcher::shared()
+{
+    static const CommandDispatcher dispatcher;
+    return dispatcher;
 }
 
 bool CommandDispatcher::dispatch(ResultWindow& window, const ResultCommand& command,

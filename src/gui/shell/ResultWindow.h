@@ -1,49 +1,43 @@
 #pragma once
 
+#include "app/WindowKind.h"
+
 #include <QString>
 
 class QWidget;
 
-// What every result window (and the report window) offers the main window: its public
-// procedures under their names. The main window sends a menu command to the active window only
-// when the window offers that procedure (offers(name)); a procedure a window does not offer is
-// never called, so windows override only what they have.
+namespace results
+{
+class CommandSet;
+}
+
+// What every result window (and the report window) offers the main window. The command table
+// (shell/ResultCommands) says which commands a window of each kind offers; the dispatcher runs
+// those that are operations of the window's command set on it and calls the procedures below
+// for the others. A command a window does not offer is never sent to it, so windows override
+// only what they have.
 class ResultWindow
 {
 public:
     virtual ~ResultWindow() = default;
 
     virtual QWidget* widget() = 0;
-    // The window kind code the window writes into the main window's `frm`.
-    virtual int kind() const = 0;
-    // Whether the window has the procedure of that name ("Prvni", "OznacVse", "Export" …).
-    virtual bool offers(const QString& procedure) const = 0;
+    // The kind the window writes into the main window's `frm`.
+    virtual app::WindowKind kind() const = 0;
+    // Whether the window runs the command of that name now ("Prvni", "OznacVse", "Export" …).
+    virtual bool offers(const QString& command) const = 0;
+    // The history, marks, display modes and hand-overs of the window; null for a window
+    // without them.
+    virtual results::CommandSet* commandSet() { return nullptr; }
 
-    // Table history.
-    virtual void ZaklTab() {}
-    virtual void Prvni() {}
-    virtual void Druha() {}
-    virtual void setZT(bool) {}
-    // Display modes; chooseDisplayItem sets the drop-down of `tlbZob` first.
-    virtual void chooseDisplayItem(const QString& /*toolbarKey*/) {}
-    virtual void Browse() {}
-    virtual void ChSloz(bool /*allRows*/) {}
-    // Filters, sort, find.
+    // Procedures that do more than an operation of the command set.
     virtual void Fil() {}
     virtual void FilChemSloz() {}
     virtual void SetrX() {}
     virtual void ToggleFind(bool /*on*/) {}
     virtual void Najdi_Dalsi() {}
-    // Marks.
-    virtual void OzVse() {}
-    virtual void OdVse() {}
-    virtual void OznacVse(bool /*mark*/) {}
     virtual void ToggleShowMarked(bool /*on*/) {}
-    // Hand-overs and information.
     virtual void TiskSes() {}
-    virtual void EkvWER() {}
-    virtual void EkvCHS() {}
-    virtual void MechTep() {}
     virtual void Dotazy() {}
     // Puts the window's query button up after the main window closed the query information.
     virtual void releaseQueryButton() {}

@@ -90,7 +90,7 @@ QPushButton* FrmMBox::buttonNamed(const QString& name) const
 }
 
 void FrmMBox::prepare(const QString& text, int style, const QString& caption,
-                      const QString& databaze)
+                      data::DatabaseChoice databaze)
 {
     const app::MessageStyle chosen = app::messageStyle(style);
     const double dpi = dpiOf(this);
@@ -182,7 +182,7 @@ void FrmMBox::keyPressEvent(QKeyEvent* event)
 }
 
 int ShowMessage(QWidget* from, const QString& text, int style, const QString& caption,
-                const QString& databaze)
+                data::DatabaseChoice databaze)
 {
     QWidget* owner = from ? from->window() : nullptr;
     // The program's main window is the top level of every speaker but a dialog of its own.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ElementLists.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -16,7 +18,8 @@ public:
     explicit FrmMBox(QWidget* owner = nullptr);
 
     // Fills and sizes the box for the style; databaze decides the focus of style 9.
-    void prepare(const QString& text, int style, const QString& caption, const QString& databaze);
+    void prepare(const QString& text, int style, const QString& caption,
+                 data::DatabaseChoice databaze);
 
     int resultCode() const { return m_result; }
     // "DruhPrg" while the box asks for the database kind, else empty.
@@ -47,7 +50,8 @@ private:
 // (see app::messageBoxCaption). Style 0 is style 1. databaze: the database in use, which decides
 // the focus of style 9 (the database kind question).
 int ShowMessage(QWidget* from, const QString& text, int style = 0,
-                const QString& caption = QString(), const QString& databaze = QString());
+                const QString& caption = QString(),
+                data::DatabaseChoice databaze = data::DatabaseChoice::None);
 
 // The caption of the window a widget belongs to: its MDI child's, else its top-level window's.
 QString speakingWindowCaption(const QWidget* from);

@@ -64,6 +64,18 @@ protected:
         program.presence->announce();
         return program;
     }
+    // The rows of this program; on a server the test's own connection is listed beside them
+    // as another program.
+    static QStringList computersOfThisProgram(const app::ConnectedWorkstations& list)
+    {
+        QStringList computers;
+        for (const ConnectedProgram& program : list.rows()) {
+            if (!program.otherProgram)
+                computers << program.computerName;
+        }
+        computers.sort();
+        return computers;
+    }
 };
 
 TEST_P(ConnectedWorkstationsOnServer, RefreshShowsAProgramThatConnectedSince)
@@ -71,24 +83,22 @@ TEST_P(ConnectedWorkstationsOnServer, RefreshShowsAProgramThatConnectedSince)
     Program here = connectProgram(QStringLiteral("dilna-7"));
     app::ConnectedWorkstations list(*here.presence);
     list.refresh();
-    ASSERT_EQ(list.count(), 1);
-    EXPECT_EQ(list.rows().first().computerName, QStringLiteral("dilna-7"));
+    EXPECT_EQ(computersOfThisProgram(list), QStringList{QStringLiteral("dilna-7")});
+    const int before = list.count();
     EXPECT_EQ(list.current(), 0);
-    EXPECT_EQ(list.positionText(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(list.positionText(), QStringLiteral("1 / %1").arg(before));
 
     Program other = connectProgram(QStringLiteral("konstrukce-2"));
-    EXPECT_EQ(list.count(), 1); // nothing changes until the refresh
+    EXPECT_EQ(list.count(), before); // nothing changes until the refresh
     list.setCurrent(0);
     list.refresh();
-    QStringList computers;
-    for (const ConnectedProgram& program : list.rows())
-        computers << program.computerName;
-    computers.sort();
-    EXPECT_EQ(computers, (QStringList{QStringLiteral("dilna-7"), QStringLiteral("konstrukce-2")}));
-    list.setCurrent(1);
-    EXPECT_EQ(list.positionText(), QStringLiteral("2 / 2"));
-    list.setCurrent(5);
-    EXPECT_EQ(list.current(), 1);
+    EXPECT_EQ(computersOfThisProgram(list),
+              (QStringList{QStringLiteral("dilna-7"), QStringLiteral("konstrukce-2")}));
+    ASSERT_EQ(list.count(), before + 1);
+    list.setCurrent(before);
+    EXPECT_EQ(list.positionText(), QStringLiteral("%1 / %1").arg(before + 1));
+    list.setCurrent(before + 5);
+    EXPECT_EQ(list.current(), before);
 
     other.presence->withdraw();
     other.connection.reset();
@@ -96,9 +106,31 @@ TEST_P(ConnectedWorkstationsOnServer, RefreshShowsAProgramThatConnectedSince)
     QDeadlineTimer deadline(5000);
     do {
         list.refresh();
-    } while (list.count() > 1 && !deadline.hasExpired() && (QThread::msleep(50), true));
-    EXPECT_EQ(list.count(), 1);
+    } while (list.count() > before && !deadline.hasExpired() && (QThread::msleep(50), true));
+    EXPECT_EQ(computersOfThisProgram(list), QStringList{QStringLiteral("dilna-7")});
     EXPECT_EQ(list.current(), 0);
+}
+
+TEST_P(ConnectedWorkstationsOnServer, OtherProgramsAreListedButCountForNothing)
+{
+    if (GetParam() != db::Backend::Postgres)
+        GTEST_SKIP() << "only a server has connections of other programs";
+    Program here = connectProgram(QStringLiteral("dilna-7"));
+    db::ConnectionParams params = server->params().withDatabase(QStringLiteral("BREX32_Z"));
+    params.applicationName = QStringLiteral("psql");
+    auto tool = db::Connection::open(params);
+
+    bool toolListed = false;
+    for (const ConnectedProgram& program : here.presence->connectedPrograms()) {
+        if (program.programTitle == QLatin1String("psql")) {
+            toolListed = true;
+            EXPECT_TRUE(program.otherProgram);
+            EXPECT_EQ(app::shownProgramTitle(program), QStringLiteral("psql (jiný program)"));
+        }
+    }
+    EXPECT_TRUE(toolListed);
+    EXPECT_TRUE(here.presence->otherComputers().isEmpty());
+    EXPECT_EQ(here.presence->sessionsOfThisProgram(), 1);
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(ConnectedWorkstationsOnServer);

@@ -37,6 +37,12 @@ TEST(DemoDatabaseCreation, ArgumentsNameTheServerButNeverThePassword)
                                       QStringLiteral("--server"), QStringLiteral("db.example:5433"),
                                       QStringLiteral("--user"), QStringLiteral("brex")}));
     EXPECT_FALSE(arguments.join(QLatin1Char(' ')).contains(QStringLiteral("tajne")));
+    // An IPv6 server keeps its brackets, so that the port stays a port.
+    EXPECT_EQ(app::demoCreationArguments(
+                  db::ConnectionParams::fromServerText(
+                      QStringLiteral("[::1]:5433"), QStringLiteral("brex"), QString(), QString()))
+                  .value(3),
+              QStringLiteral("[::1]:5433"));
 }
 
 TEST(DemoDatabaseCreation, RunsTheProgramAndReportsItsOutcome)

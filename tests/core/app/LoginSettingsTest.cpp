@@ -1,6 +1,7 @@
 #include "app/LoginSettings.h"
 #include "app/PasswordStore.h"
 #include "app/Settings.h"
+#include "support/QtPrinting.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,7 +33,7 @@ TEST(LoginSettings, SavesTheLoginAndKeepsThePasswordOutOfTheFile)
         app::SaveLoginSettings(settings, keyring,
                                {QStringLiteral(" dbserver:5433 "), QStringLiteral(" novak "),
                                 QStringLiteral("Tajne-heslo9")},
-                               QStringLiteral("BREX32_NZ"));
+                               data::DatabaseChoice::NonFerrous);
     }
     app::Settings settings(folder.path());
     const app::LoginData back = app::loadLoginSettings(settings, keyring);
@@ -43,7 +44,7 @@ TEST(LoginSettings, SavesTheLoginAndKeepsThePasswordOutOfTheFile)
     EXPECT_FALSE(allSettingsFiles(folder.path()).contains("Tajne-heslo9"));
 
     // While both databases are still on offer the last choice stays as it was.
-    app::SaveLoginSettings(settings, keyring, back, QStringLiteral("Obe"));
+    app::SaveLoginSettings(settings, keyring, back, data::DatabaseChoice::Both);
     EXPECT_EQ(settings.value(app::SettingKey::Prg), QStringLiteral("NZ"));
 }
 

@@ -1,4 +1,5 @@
 #include "app/MessageStyles.h"
+#include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,10 @@ TEST(MessageStyles, CaptionRule)
 
 TEST(MessageStyles, DatabaseKindFocus)
 {
-    EXPECT_EQ(app::databaseKindFocusButton(QStringLiteral("BREX32_NZ")), 1);
-    EXPECT_EQ(app::databaseKindFocusButton(QStringLiteral("brex32_nz")), 1);
-    EXPECT_EQ(app::databaseKindFocusButton(QStringLiteral("BREX32_Z")), 0);
-    EXPECT_EQ(app::databaseKindFocusButton(QStringLiteral("Obe")), 0);
+    EXPECT_EQ(app::databaseKindFocusButton(data::DatabaseChoice::NonFerrous), 1);
+    EXPECT_EQ(app::databaseKindFocusButton(data::DatabaseChoice::Ferrous), 0);
+    EXPECT_EQ(app::databaseKindFocusButton(data::DatabaseChoice::Both), 0);
+    EXPECT_EQ(app::databaseKindFocusButton(data::DatabaseChoice::None), 0);
 }
 
 } // namespace

@@ -30,21 +30,25 @@ TEST_P(ProxyValues, HostAndPortAreTakenFromTheValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProxyValues,
-    ::testing::Values(ValueCase{"http://proxy.example:3128/", true, "proxy.example", "3128"},
-                      ValueCase{"proxy.example:8080", true, "proxy.example", "8080"},
-                      ValueCase{"  ftp://b:21  ", true, "b", "21"},
-                      // The login in the value is never taken over.
-                      ValueCase{"http://anna:tajne@proxy.example:3128", true, "proxy.example",
-                                "3128"},
-                      ValueCase{"http://a@b:c@proxy.example:80/path", true, "proxy.example", "80"},
-                      ValueCase{"http://[::1]:8080/", true, "::1", "8080"},
-                      ValueCase{"[fe80::2]", true, "fe80::2", ""},
-                      ValueCase{"proxy.example", true, "proxy.example", ""},
-                      ValueCase{"http://proxy.example:/", true, "proxy.example", ""},
-                      ValueCase{"http://proxy.example:http", true, "proxy.example", ""},
-                      ValueCase{"socks5h://10.0.0.1:1080", true, "10.0.0.1", "1080"},
-                      ValueCase{"", false, "", ""}, ValueCase{"http://", false, "", ""},
-                      ValueCase{"http://:3128", false, "", ""}, ValueCase{"[::1", false, "", ""}));
+    ::testing::Values(
+        ValueCase{"http://proxy.example:3128/", true, "proxy.example", "3128"},
+        ValueCase{"proxy.example:8080", true, "proxy.example", "8080"},
+        ValueCase{"  ftp://b:21  ", true, "b", "21"},
+        // The login in the value is never taken over.
+        ValueCase{"http://anna:tajne@proxy.example:3128", true, "proxy.example", "3128"},
+        ValueCase{"http://a@b:c@proxy.example:80/path", true, "proxy.example", "80"},
+        ValueCase{"anna@firm.example:tajne@proxy.example:3128", true, "proxy.example", "3128"},
+        ValueCase{"http://proxy.example:3128?via=a@b", true, "proxy.example", "3128"},
+        ValueCase{"http://[::1]:8080/", true, "::1", "8080"},
+        ValueCase{"[fe80::2]", true, "fe80::2", ""},
+        ValueCase{"proxy.example", true, "proxy.example", ""},
+        ValueCase{"http://proxy.example:/", true, "proxy.example", ""},
+        ValueCase{"http://proxy.example:http", true, "proxy.example", ""},
+        ValueCase{"http://proxy.example:99999", true, "proxy.example", ""},
+        ValueCase{"http://[::1]", true, "::1", ""},
+        ValueCase{"socks5h://10.0.0.1:1080", true, "10.0.0.1", "1080"},
+        ValueCase{"", false, "", ""}, ValueCase{"http://", false, "", ""},
+        ValueCase{"http://:3128", false, "", ""}, ValueCase{"[::1", false, "", ""}));
 
 QProcessEnvironment environmentWith(const QList<std::pair<const char*, const char*>>& values)
 {

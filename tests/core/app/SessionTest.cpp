@@ -1,9 +1,13 @@
 #include "app/Session.h"
 #include "data/Marks.h"
 #include "data/MarksFile.h"
+#include "data/SearchKeyMigration.h"
+#include "data/SearchKeys.h"
 #include "data/SystemSchema.h"
+#include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "db/Dialect.h"
+#include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -49,7 +53,7 @@ protected:
         c.programVersion = version;
         c.specialPassword = QStringLiteral("lune4826");
         c.dataFolder = dataFolder.path();
-        c.SaveLoginSettings = [this](const QString& database) { savedLogins << database; };
+        c.SaveLoginSettings = [this](data::DatabaseChoice database) { savedLogins << database; };
         return c;
     }
 
@@ -71,7 +75,7 @@ protected:
     }
 
     QTemporaryDir dataFolder;
-    QStringList savedLogins;
+    QList<data::DatabaseChoice> savedLogins;
 };
 
 TEST_P(SessionTest, FirstConnectionPreparesTheDatabaseAndASecondChangesNothing)
@@ -84,7 +88,7 @@ TEST_P(SessionTest, FirstConnectionPreparesTheDatabaseAndASecondChangesNothing)
     EXPECT_EQ(session.Udaje().first(), QStringLiteral("C"));
     EXPECT_EQ(session.tempFolder(), dataFolder.filePath(QStringLiteral("Temp/")));
     EXPECT_TRUE(QFileInfo(dataFolder.filePath(QStringLiteral("BrexHelp"))).isDir());
-    EXPECT_EQ(savedLogins, QStringList{QStringLiteral("BREX32_Z")});
+    EXPECT_EQ(savedLogins, QList<data::DatabaseChoice>{data::DatabaseChoice::Ferrous});
     const QStringList afterFirst = objects();
     for (const char* name : {"aktualhotovo", "oznacen", "prihlaseni", "ver", "vsewithchs"})
         EXPECT_TRUE(afterFirst.contains(QString::fromLatin1(name))) << name;
@@ -112,6 +116,82 @@ TEST_P(SessionTest, ComputersGetTheirOwnNumbers)
     ASSERT_FALSE(connect(b).has_value());
     EXPECT_EQ(a.Uzivatel(), QStringLiteral("1"));
     EXPECT_EQ(b.Uzivatel(), QStringLiteral("2"));
+}
+
+TEST_P(SessionTest, TwoProgramsOfOneComputerNeverShareANumber)
+{
+    // Two users of one computer (or two data folders) against one database.
+    app::Session first(config());
+    ASSERT_FALSE(connect(first).has_value());
+    const QString mine = first.Uzivatel();
+    const QString table = data::workingName(QStringLiteral("pracovni"), mine, 1);
+    connection->execute(QStringLiteral("CREATE TABLE %1 (key_int integer)").arg(table));
+    connection->execute(QStringLiteral("INSERT INTO %1 VALUES (4)").arg(table));
+    data::MarksFile file(dataFolder.filePath(QStringLiteral("ozn1.bin")));
+    data::MarkRecord(first.cnCon(), file, {mine, 1, table}, 4);
+
+    app::Session second(config());
+    ASSERT_FALSE(connect(second).has_value());
+    EXPECT_NE(second.Uzivatel(), mine);
+    // The second login's clean-up and its exit leave the first program's work alone.
+    EXPECT_TRUE(objects().contains(table.toLower()));
+    second.close();
+    EXPECT_TRUE(objects().contains(table.toLower()));
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE userid = ?"), {mine})
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        connection
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM Prihlaseni WHERE Id = ?"), {mine.toInt()})
+            .toInt(),
+        1);
+
+    // Once the first program has gone, its number is free for the next start of the computer.
+    first.disconnect();
+    app::Session third(config());
+    ASSERT_FALSE(connect(third).has_value());
+    EXPECT_EQ(third.Uzivatel(), mine);
+    EXPECT_FALSE(objects().contains(table.toLower()));
+}
+
+TEST_P(SessionTest, ADatabaseWithoutItsGradeTableIsIncomplete)
+{
+    connection->execute(QStringLiteral("DROP TABLE vse"));
+    app::Session session(config());
+    const auto refused = connect(session);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, LoginProblem::Kind::IncompleteDatabase);
+    EXPECT_EQ(refused->detail, QStringLiteral("vse"));
+    EXPECT_FALSE(session.isConnected());
+}
+
+TEST_P(SessionTest, ADatabaseWithoutSearchKeysGetsThemOnceAtLogin)
+{
+    // A database built before designations and standards had stored search keys.
+    connection->execute(
+        QStringLiteral(
+            "INSERT INTO vse (zeme, norma_hl, znac, key_int) VALUES ('CZE', ?, 'čsn12050', 1), "
+            "('DEU', ?, 'X5CrNi1810', 2)"),
+        {QString(QChar(7)) + QStringLiteral("ČSN") + QChar(8) + QStringLiteral("412050|"),
+         QString(QChar(7)) + QStringLiteral("DIN") + QChar(8) + QStringLiteral("17440|")});
+    app::Session session(config());
+    ASSERT_FALSE(connect(session).has_value());
+    const auto keys = connection->rows(QStringLiteral("SELECT znac_s FROM vse ORDER BY key_int"));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0][0].toString(), data::searchKey(QStringLiteral("čsn12050")));
+    EXPECT_EQ(keys[1][0].toString(), QStringLiteral("X5CRNI1810"));
+    const auto standards = connection->rows(
+        QStringLiteral("SELECT key_int, norma_s, cislo_s FROM vse_normy ORDER BY key_int"));
+    ASSERT_EQ(standards.size(), 2u);
+    const auto expected = data::standardKeys(QString(QChar(7)) + QStringLiteral("DIN") + QChar(8) +
+                                             QStringLiteral("17440|"));
+    ASSERT_EQ(expected.size(), 1);
+    EXPECT_EQ(standards[1][1].toString(), expected.first().standard);
+    EXPECT_EQ(standards[1][2].toString(), expected.first().number);
+    // The next login finds them and adds nothing.
+    EXPECT_FALSE(data::ensureSearchKeys(*connection, data::DatabaseKind::Ferrous));
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse_normy")).toInt(), 2);
 }
 
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)
@@ -251,7 +331,7 @@ TEST_P(SessionTest, DiscoveryFindsWhichDatabasesExist)
     addGradeTables(*nz, data::DatabaseKind::NonFerrous);
     ASSERT_FALSE(session.Pripoj(server->params(), found).has_value());
     EXPECT_TRUE(found.both());
-    EXPECT_EQ(savedLogins, QStringList{QStringLiteral("Obe")});
+    EXPECT_EQ(savedLogins, QList<data::DatabaseChoice>{data::DatabaseChoice::Both});
     EXPECT_FALSE(session.isConnected()); // nothing is open until the user chooses
 
     ASSERT_FALSE(connect(session, QStringLiteral("BREX32_NZ")).has_value());
@@ -315,9 +395,17 @@ TEST(SessionVersions, CompareNumberByNumber)
     };
     const Case cases[] = {{"32.5.0", "32.5.0", 0},
                           {"32.10.0", "32.9.9", 1},
+                          {"32.10.0", "32.9.1", 1},
+                          {"32.9.1", "32.10.0", -1},
                           {"32.5", "32.5.0", 0},
+                          {"32.5.0.0", "32.5", 0},
+                          {"32.5.0.1", "32.5", 1},
+                          {" 32.5.0 ", "32.5", 0},
                           {"31.99.99", "32.0.0", -1},
-                          {"32.5.1", "32.5.0", 1}};
+                          {"33", "32.99.99", 1},
+                          {"32.5.1", "32.5.0", 1},
+                          // A version row left empty counts as older than any program.
+                          {"", "32.0.0", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(app::compareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.order)
             << c.a << " " << c.b;

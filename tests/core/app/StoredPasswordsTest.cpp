@@ -97,6 +97,16 @@ TEST_F(StoredPasswords, WithoutAKeyringNothingIsKept)
     expectNoTraceOf(Password);
 }
 
+TEST_F(StoredPasswords, AMissingKeyringIsToldOnceAndOnlyForAPasswordToKeep)
+{
+    NoKeyring none;
+    EXPECT_FALSE(none.firstRefusal(app::saveLoginPassword(none, m_settings, QString()), QString()));
+    EXPECT_FALSE(
+        m_keyring.firstRefusal(app::saveLoginPassword(m_keyring, m_settings, Password), Password));
+    EXPECT_TRUE(none.firstRefusal(app::saveLoginPassword(none, m_settings, Password), Password));
+    EXPECT_FALSE(none.firstRefusal(app::saveProxyPassword(none, m_settings, Password), Password));
+}
+
 TEST_F(StoredPasswords, SavingClearsAPasswordLeftInTheSettingsFile)
 {
     // A settings file carried over from elsewhere, with scrambled passwords in it.

@@ -58,9 +58,15 @@ TEST_F(TextTableTest, RealTableParsesWithoutProblems)
     const QList<int> numbers = table().numbers();
     ASSERT_FALSE(numbers.isEmpty());
     EXPECT_EQ(numbers.first(), 100);
-    EXPECT_EQ(numbers.last(), 2202);
+    EXPECT_LT(numbers.last(), 3000); // below the Slovak block
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
-    EXPECT_LE(numbers.size(), 558); // the Czech block holds at most 558 texts
+    // The inherited Czech block holds at most 558 texts, up to 2202; the program's own follow
+    // from 2500.
+    const auto inherited = std::count_if(numbers.begin(), numbers.end(),
+                                         [](int number) { return number <= 2202; });
+    EXPECT_LE(inherited, 558);
+    EXPECT_TRUE(std::none_of(numbers.begin(), numbers.end(),
+                             [](int number) { return number > 2202 && number < 2500; }));
 }
 
 TEST_F(TextTableTest, LooksUpTextsByNumberAndLanguage)

@@ -293,4 +293,51 @@ TEST(ServerText, ChoosesTheBackend)
     }
 }
 
+// The server's address as a URL reads it: brackets keep an IPv6 address apart from its port;
+// what is no host and port stays whole, so that the login reports it as typed.
+TEST(ServerText, HostAndPortForms)
+{
+    struct Case {
+        const char* text;
+        const char* host;
+        int port;
+        const char* written; // serverText(), which the demo creation passes on
+        bool keptAsTyped;    // no host and port: the connection will name it as typed
+    };
+    const Case cases[] = {
+        {"dbserver", "dbserver", 5432, "dbserver:5432", false},
+        {" dbserver:6543 ", "dbserver", 6543, "dbserver:6543", false},
+        {"dbserver:", "dbserver", 5432, "dbserver:5432", false},
+        {"10.0.0.5:5433", "10.0.0.5", 5433, "10.0.0.5:5433", false},
+        {"db_server.example", "db_server.example", 5432, "db_server.example:5432", false},
+        {"[::1]:5432", "::1", 5432, "[::1]:5432", false},
+        {"[::1]:6000", "::1", 6000, "[::1]:6000", false},
+        {"[fe80::1:2]", "fe80::1:2", 5432, "[fe80::1:2]:5432", false},
+        // Without brackets an IPv6 address has no room for a port: every colon is its own.
+        {"::1", "::1", 5432, "[::1]:5432", false},
+        {"fe80::1:5433", "fe80::1:5433", 5432, "[fe80::1:5433]:5432", false},
+        {"[::1", "[::1", 5432, "[::1:5432", true},
+        {"dbserver:abc", "dbserver:abc", 5432, "dbserver:abc:5432", true},
+        {"dbserver:70000", "dbserver:70000", 5432, "dbserver:70000:5432", true},
+        {"dbserver:0", "dbserver:0", 5432, "dbserver:0:5432", true},
+        {"brex@dbserver", "brex@dbserver", 5432, "brex@dbserver:5432", true},
+        {"db server", "db server", 5432, "db server:5432", true},
+    };
+    for (const Case& c : cases) {
+        const auto p = db::ConnectionParams::fromServerText(QString::fromUtf8(c.text), QString(),
+                                                            QString(), QString());
+        EXPECT_EQ(p.backend, db::Backend::Postgres) << c.text;
+        EXPECT_EQ(p.host, QString::fromUtf8(c.host)) << c.text;
+        EXPECT_EQ(p.port, c.port) << c.text;
+        EXPECT_EQ(p.serverText(), QString::fromUtf8(c.written)) << c.text;
+        if (c.keptAsTyped)
+            continue;
+        // What serverText() writes reads back as the same server.
+        const auto again =
+            db::ConnectionParams::fromServerText(p.serverText(), QString(), QString(), QString());
+        EXPECT_EQ(again.host, p.host) << c.text;
+        EXPECT_EQ(again.port, p.port) << c.text;
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "support/QtPrinting.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -22,6 +24,50 @@ TEST(FactForms, CsvFieldsKeepQuotedCommasQuotesAndLineBreaks)
     EXPECT_EQ(t.value(1, QStringLiteral("c")), QStringLiteral("two\nlines"));
     EXPECT_EQ(t.value(2, QStringLiteral("c")), QString()); // a short row
     EXPECT_THROW(t.value(0, QStringLiteral("d")), std::runtime_error);
+}
+
+// The message of what parsing or reading the table threw; empty when nothing was thrown.
+template <typename Read> QString failureOf(Read read)
+{
+    try {
+        read();
+    } catch (const std::runtime_error& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+TEST(FactForms, CsvQuoteNeverClosedIsAnErrorNamingItsLine)
+{
+    struct Case {
+        const char* text;
+        int line; // where the quote opened
+    };
+    const Case cases[] = {
+        {"a,b\n1,\"open\n2,x\n3,y\n", 2},
+        // A field with a line break closes properly; the later one does not.
+        {"a,b\r\n1,\"two\r\nlines\",z\r\n2,\"never closed\r\n", 4},
+        {"a,b\r1,2\r\"x", 3},
+        {"\"a,b\n1,2\n", 1},
+        // Doubled quotes are a quote inside the field, not its end.
+        {"a,b\n1,\"say \"\"hi\"\"\n2,3\n", 2},
+    };
+    for (const Case& c : cases) {
+        const QString message = failureOf(
+            [&] { demo::CsvTable::parse(QString::fromUtf8(c.text), QStringLiteral("t.csv")); });
+        EXPECT_EQ(message,
+                  QStringLiteral("t.csv line %1: the quoted field is never closed.").arg(c.line))
+            << c.text;
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grades.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("zeme,znacka\nCZE,11 373\nDEU,\"S235JR\nUSA,A36\n");
+    file.close();
+    const QString message = failureOf([&] { demo::CsvTable::read(path); });
+    EXPECT_TRUE(message.startsWith(path + QStringLiteral(" line 3:"))) << message.toStdString();
 }
 
 demo::Composition

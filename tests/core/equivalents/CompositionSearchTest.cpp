@@ -186,7 +186,8 @@ TEST_P(CompositionSearchTest, ClosingTheWindowLeavesNoTableNorEntryFile)
 TEST_P(CompositionSearchTest, FilterOfAWindowByCompositionIsAStepOfItsHistory)
 {
     results::CommandSet window(results::WindowContext{connection.get(), QStringLiteral("3"),
-                                                      QString(), temp.path(), 10, 7});
+                                                      QString(), temp.path(), 10,
+                                                      app::WindowKind::GradeTable});
     const QString table =
         data::workingName(QStringLiteral("prz"), QStringLiteral("3"), window.CisSoub());
     connection->execute(

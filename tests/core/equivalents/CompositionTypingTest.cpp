@@ -73,6 +73,48 @@ TEST(CompositionTyping, DigitInTheMiddleKeepsTheCursorThere)
     EXPECT_EQ(edit, (CellEdit{QStringLiteral("1,25"), 3, 3}));
 }
 
+// A cell that held `before` holds `after` in one step, the cursor at `cursor` behind what came
+// in: a paste at the cursor or over a selection, or a cut.
+struct ChangeCase {
+    const char* name;
+    const char* before;
+    const char* after;
+    int cursor;
+    const char* kept;
+};
+
+class PastedText : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(PastedText, IsTakenAsIfItsCharactersWereTypedThere)
+{
+    const ChangeCase& c = GetParam();
+    const CellEdit edit = equivalents::retypeChange(QString::fromUtf8(c.before),
+                                                    QString::fromUtf8(c.after), c.cursor);
+    EXPECT_EQ(edit.text, QString::fromUtf8(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompositionTyping, PastedText,
+    ::testing::Values(
+        ChangeCase{"DecimalPointBecomesAComma", "", "0.25", 4, "0,25"},
+        ChangeCase{"ThreeDigitsGetTheirComma", "", "123", 3, "12,3"},
+        ChangeCase{"LettersAndBlanksAreDropped", "", " 12 %", 5, "12,"},
+        ChangeCase{"SecondCommaIsDropped", "", "1,5,7", 5, "1,57"},
+        ChangeCase{"NothingTakenLeavesTheCell", "1,5", "1,5abc", 6, "1,5"},
+        ChangeCase{"AppendedToTheDecimals", "1,5", "1,57", 4, "1,57"},
+        // "2," of "12,5" selected and replaced by 7: as the key 7 would.
+        ChangeCase{"OverASelection", "12,5", "175", 2, "175"},
+        // At the start of "5" the first digit makes two characters, which get their comma.
+        ChangeCase{"BeforeTheCellsText", "5", "125", 2, "15,2"},
+        ChangeCase{"SameDigitAsTheCellsText", "1", "121", 2, "11,2"},
+        ChangeCase{"CommaIntoThreeDigitsRefused", "123", "12,3", 3, "123"},
+        // Removing characters is never refused.
+        ChangeCase{"CutStands", "12,5", "15", 1, "15"},
+        ChangeCase{"EverythingCut", "12,5", "", 0, ""}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
 TEST(CompositionTyping, TabWalksMinimumMaximumAndWrapsAfterTheLastRow)
 {
     const int rows = 19;

@@ -16,41 +16,19 @@
 using equivalents::CompositionEntry;
 using equivalents::FoundStandardsWindow;
 using equivalents::LimitColumn;
-using gradefixture::grade;
 using Side = results::CompositionDetail::Side;
 
 namespace
 {
 
-class FoundStandardsWindowTest : public testsupport::BothBackends
+class FoundStandardsWindowTest : public gradefixture::CarbonSteelsTest
 {
 protected:
-    void SetUp() override
-    {
-        BothBackends::SetUp();
-        if (!connection)
-            return;
-        app::setCurrentLanguage(app::lang::Czech);
-        const auto kind = data::DatabaseKind::Ferrous;
-        gradefixture::createGradeDatabase(*connection, kind);
-        gradefixture::addGrades(*connection, kind,
-                                {
-                                    grade(1, "CZE", "ČSN", "41 2050", "12 050", 1),
-                                    grade(2, "DEU", "DIN", "17200", "C45", 1),
-                                    grade(3, "DEU", "DIN", "17200", "28Mn6", 2),
-                                    grade(4, "GBR", "BS", "970", "080M46", 1),
-                                    grade(5, "CZE", "ČSN", "41 3180", "13 180", 2),
-                                });
-        gradefixture::addCompositions(*connection, kind,
-                                      {{1, {{"C", 0.42, 0.5}, {"Mn", 0.5, 0.8}}},
-                                       {2, {{"C", 0.24, 0.31}, {"Mn", 1.3, 1.65}}}});
-    }
-
     std::unique_ptr<FoundStandardsWindow> window(const QString& pom = QStringLiteral("*"))
     {
         auto w = std::make_unique<FoundStandardsWindow>(
             results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(),
-                                   10, 0},
+                                   10, app::WindowKind::EquivalentsBySimilarity},
             *results::GradeTableCountries::fromChoice(data::DatabaseKind::Ferrous, pom));
         QObject::connect(w.get(), &results::CommandSet::databaseFailed,
                          [this](const QString& text) { failures << text; });
@@ -90,7 +68,7 @@ protected:
 TEST_P(FoundStandardsWindowTest, ShowsTheGradesOfTheChosenCountriesWithTheirComposition)
 {
     auto w = window(QStringLiteral("(zeme='DEU' OR zeme='CZE')"));
-    EXPECT_EQ(w->kind(), 2);
+    EXPECT_EQ(w->kind(), app::WindowKind::FoundStandards);
     EXPECT_EQ(w->countryText(), QStringLiteral("Zem : 'CZE' OR 'DEU' OR "));
     EXPECT_EQ(w->standards().table(), QStringLiteral("pracnalez3x%1").arg(w->CisSoub()));
     ASSERT_EQ(w->search(carbon("0,4", "0,5")), 2);

@@ -1,5 +1,6 @@
 #include "core/equivalents/GradeDatabaseFixture.h"
 
+#include "app/TextTable.h"
 #include "data/DataSchema.h"
 #include "data/SystemSchema.h"
 #include "db/Connection.h"
@@ -73,6 +74,27 @@ demo::GradeRow grade(int key, const char* country, const char* kind, const char*
     row.material = QStringLiteral("KO");
     row.composition = composition;
     return row;
+}
+
+void CarbonSteelsTest::SetUp()
+{
+    BothBackends::SetUp();
+    if (!connection)
+        return;
+    app::setCurrentLanguage(app::lang::Czech);
+    const auto kind = data::DatabaseKind::Ferrous;
+    createGradeDatabase(*connection, kind);
+    addGrades(*connection, kind,
+              {
+                  grade(1, "CZE", "ČSN", "41 2050", "12 050", 1),
+                  grade(2, "DEU", "DIN", "17200", "C45", 1),
+                  grade(3, "DEU", "DIN", "17200", "28Mn6", 2),
+                  grade(4, "GBR", "BS", "970", "080M46", 1),
+                  grade(5, "CZE", "ČSN", "41 3180", "13 180", 2),
+              });
+    addCompositions(
+        *connection, kind,
+        {{1, {{"C", 0.42, 0.5}, {"Mn", 0.5, 0.8}}}, {2, {{"C", 0.24, 0.31}, {"Mn", 1.3, 1.65}}}});
 }
 
 } // namespace gradefixture

@@ -2,6 +2,7 @@
 
 #include "data/ElementLists.h"
 #include "demo/GradeWriter.h"
+#include "support/TestDatabase.h"
 
 #include <QVariant>
 #include <vector>
@@ -60,5 +61,14 @@ void addElementNote(db::Connection& connection, int number, const QString& czech
 // composition number.
 demo::GradeRow grade(int key, const char* country, const char* kind, const char* number,
                      const char* designation, int composition);
+
+// On both backends, texts in Czech, the ferrous database with five grades of CZE, DEU and GBR
+// (keys 1 … 5), each of one of two carbon steels: C 0,42 - 0,50 (keys 1, 2, 4) and
+// C 0,24 - 0,31 (keys 3, 5). Carbon between 0,2 and 0,5 finds them all.
+class CarbonSteelsTest : public testsupport::BothBackends
+{
+protected:
+    void SetUp() override;
+};
 
 } // namespace gradefixture

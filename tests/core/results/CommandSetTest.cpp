@@ -25,8 +25,9 @@ protected:
         if (!connection)
             return;
         data::schema::ensureMarksTable(*connection);
-        window = std::make_unique<CommandSet>(results::WindowContext{
-            connection.get(), QStringLiteral("3"), QString(), folder.path(), 10, 3});
+        window = std::make_unique<CommandSet>(
+            results::WindowContext{connection.get(), QStringLiteral("3"), QString(), folder.path(),
+                                   10, app::WindowKind::SearchByDesignation});
         base =
             data::workingName(QStringLiteral("pracovni"), QStringLiteral("3"), window->CisSoub());
         connection->execute(
@@ -341,7 +342,8 @@ TEST_P(CommandSetTest, SortingTwiceRestoresTheOrderAndEachWindowOffersDescending
 
     window->SetrX(); // descending again, then a second window
     const CommandSet second(results::WindowContext{connection.get(), QStringLiteral("3"), QString(),
-                                                   folder.path(), 10, 3});
+                                                   folder.path(), 10,
+                                                   app::WindowKind::SearchByDesignation});
     EXPECT_EQ(second.sortDirection().offered(), app::TextId{215});
     EXPECT_NE(second.CisSoub(), window->CisSoub());
 }

@@ -33,7 +33,8 @@ protected:
     std::unique_ptr<GradeTable> open(db::Connection& c, const GradeTableCountries& countries)
     {
         auto window = std::make_unique<GradeTable>(
-            results::WindowContext{&c, QStringLiteral("3"), QString(), folder.path(), 10, 7},
+            results::WindowContext{&c, QStringLiteral("3"), QString(), folder.path(), 10,
+                                   app::WindowKind::GradeTable},
             countries);
         EXPECT_TRUE(window->open());
         return window;

@@ -33,12 +33,10 @@ TEST(SyncMenus, MenuFollowsTheActiveWindowsToolbar)
     EXPECT_FALSE(itemNamed(items, "mnuVD").visible);
     EXPECT_FALSE(itemNamed(items, "od15").visible);
     EXPECT_TRUE(itemNamed(items, "od11").visible);
-    // No composition filter while marked rows are shown, nor before its dialog exists.
+    // No composition filter while marked rows are shown.
     EXPECT_FALSE(itemNamed(items, "mnuFiltrChS").enabled);
-    results::MenuSyncContext withDialog;
-    withDialog.compositionFilterAvailable = true;
     toolbar.setDown(QStringLiteral("tlbZobOzn"), false);
-    EXPECT_TRUE(itemNamed(results::SyncMenus(toolbar, withDialog), "mnuFiltrChS").enabled);
+    EXPECT_TRUE(itemNamed(results::SyncMenus(toolbar, {}), "mnuFiltrChS").enabled);
 }
 
 TEST(SyncMenus, FindNextOnlyInFindMode)

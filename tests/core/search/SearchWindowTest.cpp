@@ -50,7 +50,7 @@ protected:
     {
         auto w = std::make_unique<SearchWindow>(
             results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(),
-                                   10, 0},
+                                   10, app::WindowKind::EquivalentsBySimilarity},
             mode, *results::GradeTableCountries::fromChoice(data::DatabaseKind::Ferrous, pom));
         QObject::connect(w.get(), &results::CommandSet::notice,
                          [this](int text) { notices << text; });
@@ -87,7 +87,7 @@ protected:
 TEST_P(SearchWindowTest, DesignationSearchShowsTheGradesOfTheChosenCountries)
 {
     auto w = window(SearchMode::Designation, QStringLiteral("(zeme='DEU' OR zeme='AUT')"));
-    EXPECT_EQ(w->kind(), 3);
+    EXPECT_EQ(w->kind(), app::WindowKind::SearchByDesignation);
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle značky"));
     EXPECT_EQ(w->countryText(), QStringLiteral("Zem : 'AUT' OR 'DEU' OR "));
     EXPECT_FALSE(w->hasResult());

@@ -31,6 +31,9 @@ TEST(LoginReactions, EveryProblemHasItsMessagesAndItsWayOn)
         {problemOf(K::LoginFailed, {645_txt}), {645_txt}, LoginReaction::Next::FocusUser},
         {problemOf(K::ServerUnreachable, {647_txt}), {647_txt}, LoginReaction::Next::FocusServer},
         {problemOf(K::NoDatabase, {674_txt}), {}, LoginReaction::Next::OfferDemoDatabases},
+        {problemOf(K::IncompleteDatabase, {2501_txt}),
+         {2501_txt},
+         LoginReaction::Next::FocusServer},
         {problemOf(K::NewerVersion, {2177_txt}), {}, LoginReaction::Next::EndProgram},
         {problemOf(K::UpdateRunning, {665_txt}), {665_txt}, LoginReaction::Next::FocusServer},
         {problemOf(K::TooManySessions, {651_txt, 381_txt}),
@@ -54,8 +57,9 @@ TEST(LoginReactions, EveryProblemHasItsMessagesAndItsWayOn)
 TEST(LoginReactions, DatabaseErrorsShowTheTextsAndCaptionsTheSessionNames)
 {
     // The session reports the numbers it means; the login must show those, not others.
-    for (db::ErrorKind error : {db::ErrorKind::LoginFailed, db::ErrorKind::ServerUnreachable,
-                                db::ErrorKind::ConnectionLost, db::ErrorKind::Other}) {
+    for (db::ErrorKind error :
+         {db::ErrorKind::LoginFailed, db::ErrorKind::ServerUnreachable,
+          db::ErrorKind::ConnectionLost, db::ErrorKind::ObjectMissing, db::ErrorKind::Other}) {
         const LoginProblem p = LoginProblem::fromDbError(db::DbError(error, QStringLiteral("x")));
         QList<TextId> shown;
         QList<TextId> captions;
@@ -84,6 +88,32 @@ TEST(LoginReactions, WordingCarriesTheDetailWhereAsked)
     EXPECT_EQ(unreachable.messages.at(1).box, Box::Plain);
     EXPECT_EQ(app::messageWording(unreachable.messages.at(1), QStringLiteral("no route")),
               QStringLiteral("no route"));
+}
+
+TEST(LoginReactions, AnIncompleteDatabaseNamesWhatIsMissingAndOffersNoDemo)
+{
+    struct Case {
+        const char* serverMessage;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no such table: zeme", "zeme"},
+        {"no such column: vse.key_int", "vse.key_int"},
+        {"ERROR:  relation \"chemsloz\" does not exist\nLINE 1: SELECT", "chemsloz"},
+        {"ERROR:  column \"cislo_int\" does not exist", "cislo_int"},
+        {"  something else went missing  ", "something else went missing"},
+    };
+    for (const Case& c : cases) {
+        const LoginProblem p = LoginProblem::fromDbError(
+            db::DbError(db::ErrorKind::ObjectMissing, QString::fromUtf8(c.serverMessage)));
+        EXPECT_EQ(p.kind, K::IncompleteDatabase) << c.serverMessage;
+        EXPECT_EQ(p.detail, QString::fromUtf8(c.named)) << c.serverMessage;
+        const LoginReaction r = app::reactionTo(p);
+        EXPECT_NE(r.next, LoginReaction::Next::OfferDemoDatabases);
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_EQ(app::messageWording(r.messages.first(), p.detail),
+                  app::txt(2501) + QString::fromUtf8(c.named) + QLatin1Char('.'));
+    }
 }
 
 } // namespace

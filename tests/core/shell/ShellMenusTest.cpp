@@ -4,6 +4,15 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace app
+{
+void PrintTo(const ResultCommand& command, std::ostream* out)
+{
+    *out << command.name.toStdString() << " argument " << static_cast<int>(command.argument) << " "
+         << command.preset.toStdString();
+}
+} // namespace app
+
 namespace
 {
 
@@ -76,39 +85,48 @@ TEST(MainMenuLayout, ShortcutsOfTheMainCommands)
 
 TEST(ResultCommands, MenuItemsSendTheirCommands)
 {
+    using K = app::WindowKind;
     struct Case {
         const char* item;
-        int frm;
+        K frm;
         bool queryInfoOpen;
         ResultCommand expected;
     };
     const QList<Case> cases = {
-        {"mnuOzVse", 3, false, {QStringLiteral("OzVse"), A::None, {}}},
-        {"mnuOzVse", 7, false, {QStringLiteral("OznacVse"), A::True, {}}},
-        {"mnuOdVse", 7, false, {QStringLiteral("OznacVse"), A::False, {}}},
-        {"mnuOdVse", 0, false, {QStringLiteral("OdVse"), A::None, {}}},
-        {"mnuZakl", 7, false, {QStringLiteral("Browse"), A::None, QStringLiteral("tlbZakl")}},
-        {"mnuNorm", 7, false, {QStringLiteral("ChSloz"), A::False, QStringLiteral("tlbNorm")}},
-        {"mnuChSloz", 2, false, {QStringLiteral("ChSloz"), A::True, QStringLiteral("tlbChSloz")}},
-        {"mnuVyhl", 7, false, {QStringLiteral("ToggleFind"), A::NotChecked, {}}},
-        {"mnuZobOzn", 7, false, {QStringLiteral("ToggleShowMarked"), A::NotChecked, {}}},
-        {"mnuDotaz", 7, false, {QStringLiteral("Dotazy"), A::None, {}}},
-        {"mnuDotaz", 7, true, {app::CloseQueryInfoCommand, A::None, {}}},
-        {"mnuSetr", 7, false, {QStringLiteral("SetrX"), A::None, {}}},
-        {"mnuNajdi", 0, false, {QStringLiteral("Ekviv"), A::None, {}}},
-        {"mnuEkvZP", 7, false, {QStringLiteral("EkvWER"), A::None, {}}},
-        {"mnuKon", 7, false, {app::CloseActiveWindowCommand, A::None, {}}},
-        {"mnuKo", 10, false, {app::CloseActiveWindowCommand, A::None, {}}},
-        {"mnuRTF", 10, false, {QStringLiteral("Export"), A::None, QStringLiteral("optRTF")}},
-        {"mnuND", 10, false, {QStringLiteral("Pripoj"), A::None, {}}},
+        {"mnuOzVse", K::SearchByDesignation, false, {QStringLiteral("OzVse"), A::None, {}}},
+        {"mnuOzVse", K::GradeTable, false, {QStringLiteral("OznacVse"), A::True, {}}},
+        {"mnuOdVse", K::GradeTable, false, {QStringLiteral("OznacVse"), A::False, {}}},
+        {"mnuOdVse", K::EquivalentsBySimilarity, false, {QStringLiteral("OdVse"), A::None, {}}},
+        {"mnuZakl", K::GradeTable, false, {QStringLiteral("Browse"), A::None, {}}},
+        {"mnuNorm", K::GradeTable, false, {QStringLiteral("ChSloz"), A::False, {}}},
+        {"mnuChSloz", K::GradeTable, false, {QStringLiteral("ChSloz"), A::True, {}}},
+        // The found standards have one composition layout.
+        {"mnuChSloz", K::FoundStandards, false, {QStringLiteral("ChSloz"), A::False, {}}},
+        {"mnuVyhl", K::GradeTable, false, {QStringLiteral("ToggleFind"), A::NotChecked, {}}},
+        {"mnuZobOzn",
+         K::GradeTable,
+         false,
+         {QStringLiteral("ToggleShowMarked"), A::NotChecked, {}}},
+        {"mnuDotaz", K::GradeTable, false, {QStringLiteral("Dotazy"), A::None, {}}},
+        {"mnuDotaz", K::GradeTable, true, {app::CloseQueryInfoCommand, A::None, {}}},
+        {"mnuSetr", K::GradeTable, false, {QStringLiteral("SetrX"), A::None, {}}},
+        {"mnuNajdi", K::EquivalentsBySimilarity, false, {QStringLiteral("Ekviv"), A::None, {}}},
+        {"mnuEkvZP", K::GradeTable, false, {QStringLiteral("EkvWER"), A::None, {}}},
+        {"mnuKon", K::GradeTable, false, {app::CloseActiveWindowCommand, A::None, {}}},
+        {"mnuKo", K::None, false, {app::CloseActiveWindowCommand, A::None, {}}},
+        {"mnuRTF", K::None, false, {QStringLiteral("Export"), A::None, QStringLiteral("optRTF")}},
+        {"mnuND", K::None, false, {QStringLiteral("Pripoj"), A::None, {}}},
+        // A kind that offers neither form gets the first one, which its window refuses.
+        {"mnuOzVse", K::None, false, {QStringLiteral("OzVse"), A::None, {}}},
     };
     for (const Case& c : cases) {
         const auto command = app::resultCommandFor(QLatin1String(c.item), c.frm, c.queryInfoOpen);
         ASSERT_TRUE(command.has_value()) << c.item;
-        EXPECT_EQ(*command, c.expected) << c.item << " frm " << c.frm;
+        EXPECT_EQ(*command, c.expected) << c.item << " frm " << static_cast<int>(c.frm);
     }
     for (const char* item : {"mnuKonec", "mnuNastaveni", "mnuZob", ""}) {
-        EXPECT_FALSE(app::resultCommandFor(QLatin1String(item), 7, false).has_value()) << item;
+        EXPECT_FALSE(app::resultCommandFor(QLatin1String(item), K::GradeTable, false).has_value())
+            << item;
     }
 }
 

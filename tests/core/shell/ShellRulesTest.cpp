@@ -5,6 +5,7 @@
 #include "shell/ShellCaptions.h"
 #include "shell/ShellGeometry.h"
 #include "shell/ShellTimerRules.h"
+#include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,25 @@ TEST_F(ShellRulesTest, TimerOffersLanguageAndUpdateOnlyWithoutOtherWindows)
 {
     struct Case {
         int others;
-        const char* databaze;
+        data::DatabaseChoice databaze;
         bool both;
         bool language, update, windowList;
         app::TitleMode title;
     };
     using T = app::TitleMode;
+    using D = data::DatabaseChoice;
     const QList<Case> cases = {
-        {0, "BREX32_Z", false, true, true, false, T::Single},
-        {1, "BREX32_Z", false, false, false, true, T::Single},
-        {0, "Obe", true, true, false, false, T::Choice},
-        {2, "Obe", true, false, false, true, T::Info},
-        {0, "BREX32_NZ", true, true, true, false, T::Choice},
-        {3, "BREX32_NZ", true, false, false, true, T::Info},
-        {0, "", false, true, false, false, T::Single},
+        {0, D::Ferrous, false, true, true, false, T::Single},
+        {1, D::Ferrous, false, false, false, true, T::Single},
+        {0, D::Both, true, true, false, false, T::Choice},
+        {2, D::Both, true, false, false, true, T::Info},
+        {0, D::NonFerrous, true, true, true, false, T::Choice},
+        {3, D::NonFerrous, true, false, false, true, T::Info},
+        {0, D::None, false, true, false, false, T::Single},
     };
     for (const Case& c : cases) {
-        const app::ShellTick t = app::shellTick(c.others, QLatin1String(c.databaze), c.both);
-        SCOPED_TRACE(testing::Message() << c.others << " " << c.databaze << " " << c.both);
+        const app::ShellTick t = app::shellTick(c.others, c.databaze, c.both);
+        SCOPED_TRACE(testing::Message() << c.others << " " << testing::PrintToString(c.databaze) << " " << c.both);
         EXPECT_EQ(t.languageListEnabled, c.language);
         EXPECT_EQ(t.updateMenuEnabled, c.update);
         EXPECT_EQ(t.windowListEnabled, c.windowList);
@@ -77,15 +79,16 @@ TEST_F(ShellRulesTest, LanguageIsChosenByItsNameInTheCurrentLanguage)
 
 TEST_F(ShellRulesTest, CaptionsOfTheMainWindowAndTheTitleScreen)
 {
-    EXPECT_EQ(app::mainWindowCaption(QStringLiteral("BREX32_Z"), QStringLiteral("dilna:5433")),
+    EXPECT_EQ(app::mainWindowCaption(data::DatabaseChoice::Ferrous, QStringLiteral("dilna:5433")),
               app::txt(100) + QStringLiteral(" - ") + app::txt(528) +
                   QStringLiteral(" - DILNA:5433"));
-    EXPECT_TRUE(app::mainWindowCaption(QStringLiteral("BREX32_NZ"), QStringLiteral("x"))
+    EXPECT_TRUE(app::mainWindowCaption(data::DatabaseChoice::NonFerrous, QStringLiteral("x"))
                     .contains(app::txt(529)));
-    EXPECT_EQ(app::titleVersionText(QStringLiteral("BREX32_Z")), QStringLiteral("verze 32.5 Z"));
-    EXPECT_EQ(app::titleVersionText(QStringLiteral("BREX32_NZ")), QStringLiteral("verze 32.5 N"));
-    EXPECT_EQ(app::titleVersionText(QStringLiteral("Obe")), QStringLiteral("verze 32.5 ZN"));
-    EXPECT_EQ(app::titleVersionText(QString()), QStringLiteral("verze 32.5"));
+    EXPECT_EQ(app::titleVersionText(data::DatabaseChoice::Ferrous), QStringLiteral("verze 32.5 Z"));
+    EXPECT_EQ(app::titleVersionText(data::DatabaseChoice::NonFerrous),
+              QStringLiteral("verze 32.5 N"));
+    EXPECT_EQ(app::titleVersionText(data::DatabaseChoice::Both), QStringLiteral("verze 32.5 ZN"));
+    EXPECT_EQ(app::titleVersionText(data::DatabaseChoice::None), QStringLiteral("verze 32.5"));
     EXPECT_EQ(app::lastUpdateText(QDate(2025, 3, 1), app::lang::Czech),
               app::txt(668) + QStringLiteral(" ") + app::formatUpdateMonth(QDate(2025, 3, 1), 0));
     EXPECT_TRUE(app::lastUpdateText(QDate(), app::lang::Czech).isEmpty());

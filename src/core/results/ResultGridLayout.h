@@ -1,0 +1,32 @@
+#pragma once
+
+#include "results/GridColumn.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace results
+{
+
+// The grids of the windows over a working table. The grade table's grid changes with the
+// display mode and has its own table (GradeTableLayout).
+enum class ResultGrid {
+    SearchGrades,              // `frmHledani_podle`'s grid of the grades found
+    FoundStandards,            // `tdbNalezene`
+    SearchComposition,         // `tdbChemSloz` beside the search grid
+    FoundStandardsComposition, // `tdbChemSloz` under the found standards
+};
+
+// What a grid shows: its captioned columns and the fields it never shows. Any other field of
+// the result is shown under its name in capitals.
+struct GridLayout {
+    QList<GridColumn> columns;
+    QStringList hiddenFields;
+};
+
+// jazykData: the prefix of the language-dependent columns ("", "sk_", "aj_", "nj_").
+// gridWidthTwips: the width of the grid, which the search grid shares among its columns.
+// The composition panes list the element and value columns of their left and right halves.
+GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTwips = 0);
+
+} // namespace results
