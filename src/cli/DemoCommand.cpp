@@ -2,9 +2,10 @@
 
 #include "CliErrors.h"
 #include "CommandContext.h"
-#include "QtDiagramRenderer.h"
+#include "DiagramModule.h"
 #include "demo/DatabaseCreator.h"
 #include "demo/DemoBuilder.h"
+#include "demo/DiagramRenderer.h"
 
 #include <QCommandLineParser>
 
@@ -48,11 +49,16 @@ int DemoCommand::run(const CommandArguments& arguments, CommandContext& context)
                 return 0;
     }
 
-    QtDiagramRenderer renderer;
+    std::unique_ptr<demo::DiagramRenderer> renderer;
+    try {
+        renderer = DiagramModule::makeRenderer();
+    } catch (const std::runtime_error& e) {
+        throw CommandFailed(QString::fromStdString(e.what()));
+    }
     demo::DemoOptions options;
     options.factsFolder = factsFolder();
     options.replace = force;
-    options.renderer = &renderer;
+    options.renderer = renderer.get();
     options.progress = [&context](const QString& line) { context.err() << line << Qt::endl; };
     try {
         demo::DemoBuilder(context.server(), options).build();

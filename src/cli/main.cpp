@@ -1,7 +1,8 @@
 #include "CliApplication.h"
 
+#include "DiagramModule.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
 
@@ -16,9 +17,12 @@ int main(int argc, char** argv)
     // Only the demo pictures need a painter; brex-cli never opens a window.
     std::unique_ptr<QCoreApplication> application;
     if (cli.needsGraphics(arguments)) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        try {
+            application = cli::DiagramModule::makeGraphicsApplication(argc, argv);
+        } catch (const std::runtime_error& e) {
+            err << QString::fromStdString(e.what()) << Qt::endl;
+            return 1;
+        }
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

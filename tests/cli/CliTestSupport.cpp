@@ -1,10 +1,10 @@
 #include "CliTestSupport.h"
 
 #include "CliApplication.h"
+#include "DiagramModule.h"
 
 #include "support/TestDatabase.h"
 
-#include <QGuiApplication>
 #include <QTextStream>
 #include <map>
 #include <memory>
@@ -20,19 +20,17 @@ std::map<db::Backend, std::unique_ptr<testsupport::ScratchServer>>& demoServers(
     return servers;
 }
 
-// The demo pictures are drawn with Qt's painter, which needs a QGuiApplication; the demo
-// servers go when the tests are done.
+// The demo pictures are drawn by the diagram module, which makes the graphics application the
+// way brex-cli does; the demo servers go when the tests are done.
 class CliEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "cli_tests";
         static char* argv[] = {name, nullptr};
-        m_application = std::make_unique<QGuiApplication>(argc, argv);
+        m_application = cli::DiagramModule::makeGraphicsApplication(argc, argv);
     }
     void TearDown() override
     {
@@ -45,7 +43,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QGuiApplication> m_application;
+    std::unique_ptr<QCoreApplication> m_application;
 };
 
 [[maybe_unused]] const auto* const registered =

@@ -2,8 +2,7 @@
 
 #include "db/Dialect.h"
 #include "db/KeysetResultSet.h"
-
-#include <libpq-fe.h>
+#include "db/postgres/LibPq.h"
 
 namespace db
 {
@@ -14,7 +13,7 @@ struct PgConnection::Handle {
     ~Handle()
     {
         if (conn)
-            PQfinish(conn);
+            libPq().PQfinish(conn);
     }
 };
 
@@ -57,15 +56,15 @@ ErrorKind kindOfConnectFailure(const QString& message)
 
 QString pgMessage(PGconn* conn)
 {
-    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    return QString::fromUtf8(libPq().PQerrorMessage(conn)).trimmed();
 }
 
 QVariant fieldValue(const PGresult* res, int row, int col)
 {
-    if (PQgetisnull(res, row, col))
+    if (libPq().PQgetisnull(res, row, col))
         return {};
-    const char* text = PQgetvalue(res, row, col);
-    switch (PQftype(res, col)) {
+    const char* text = libPq().PQgetvalue(res, row, col);
+    switch (libPq().PQftype(res, col)) {
     case BoolOid:
         return QVariant(text[0] == 't');
     case Int2Oid:
@@ -83,20 +82,21 @@ QVariant fieldValue(const PGresult* res, int row, int col)
         return QVariant(QByteArray(text).toDouble());
     case ByteaOid: {
         size_t length = 0;
-        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+        unsigned char* raw =
+            libPq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
         QByteArray bytes(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(length));
-        PQfreemem(raw);
+        libPq().PQfreemem(raw);
         return QVariant(bytes);
     }
     default:
-        return QVariant(QString::fromUtf8(text, PQgetlength(res, row, col)));
+        return QVariant(QString::fromUtf8(text, libPq().PQgetlength(res, row, col)));
     }
 }
 
 std::vector<Connection::Row> allRows(const PGresult* res)
 {
     std::vector<Connection::Row> rows;
-    const int n = PQntuples(res), m = PQnfields(res);
+    const int n = libPq().PQntuples(res), m = libPq().PQnfields(res);
     rows.reserve(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
         Connection::Row row;
@@ -139,12 +139,13 @@ struct BoundParams {
 [[noreturn]] void fail(Handle& h, const PGresult* res, const QString& sql)
 {
     const QByteArray state =
-        res ? QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
-    QString message = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : QString();
+        res ? QByteArray(libPq().PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QByteArray();
+    QString message =
+        res ? QString::fromUtf8(libPq().PQresultErrorMessage(res)).trimmed() : QString();
     if (message.isEmpty())
         message = pgMessage(h.conn);
     ErrorKind kind = kindOfState(state);
-    if (PQstatus(h.conn) == CONNECTION_BAD)
+    if (libPq().PQstatus(h.conn) == CONNECTION_BAD)
         kind = ErrorKind::ConnectionLost;
     throw DbError(kind, message, sql);
 }
@@ -153,15 +154,15 @@ ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
 {
     PGresult* raw = nullptr;
     if (params.isEmpty()) {
-        raw = PQexec(h.conn, sql.toUtf8().constData()); // may hold several statements
+        raw = libPq().PQexec(h.conn, sql.toUtf8().constData()); // may hold several statements
     } else {
         const BoundParams bound(params);
-        raw = PQexecParams(h.conn, numberPlaceholders(sql).toUtf8().constData(), bound.count(),
-                           bound.types.data(), bound.values.data(), bound.lengths.data(),
-                           bound.formats.data(), 0);
+        raw = libPq().PQexecParams(h.conn, numberPlaceholders(sql).toUtf8().constData(),
+                                   bound.count(), bound.types.data(), bound.values.data(),
+                                   bound.lengths.data(), bound.formats.data(), 0);
     }
-    ResultPtr res(raw, PQclear);
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    ResultPtr res(raw, libPq().PQclear);
+    const ExecStatusType status = res ? libPq().PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return res;
     fail(h, res.get(), sql);
@@ -170,8 +171,8 @@ ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
 QStringList columnNames(const PGresult* res)
 {
     QStringList columns;
-    for (int i = 0; i < PQnfields(res); ++i)
-        columns << QString::fromUtf8(PQfname(res, i));
+    for (int i = 0; i < libPq().PQnfields(res); ++i)
+        columns << QString::fromUtf8(libPq().PQfname(res, i));
     return columns;
 }
 
@@ -181,17 +182,17 @@ void stream(Handle& h, const QString& sql, const QVariantList& params,
             const std::function<void(const QStringList&)>& onColumns)
 {
     const BoundParams bound(params);
-    if (!PQsendQueryParams(h.conn, numberPlaceholders(sql).toUtf8().constData(), bound.count(),
-                           bound.types.data(), bound.values.data(), bound.lengths.data(),
-                           bound.formats.data(), 0))
+    if (!libPq().PQsendQueryParams(h.conn, numberPlaceholders(sql).toUtf8().constData(),
+                                   bound.count(), bound.types.data(), bound.values.data(),
+                                   bound.lengths.data(), bound.formats.data(), 0))
         fail(h, nullptr, sql);
-    PQsetSingleRowMode(h.conn);
-    ResultPtr failure(nullptr, PQclear);
+    libPq().PQsetSingleRowMode(h.conn);
+    ResultPtr failure(nullptr, libPq().PQclear);
     std::exception_ptr callbackError;
     bool columnsTold = false;
-    while (PGresult* raw = PQgetResult(h.conn)) {
-        ResultPtr res(raw, PQclear);
-        const ExecStatusType status = PQresultStatus(raw);
+    while (PGresult* raw = libPq().PQgetResult(h.conn)) {
+        ResultPtr res(raw, libPq().PQclear);
+        const ExecStatusType status = libPq().PQresultStatus(raw);
         const bool hasRows = status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK;
         if (onColumns && hasRows && !columnsTold && !callbackError) {
             // The first result of the statement, a row or the end of an empty one.
@@ -234,7 +235,10 @@ public:
             *columns = columnNames(res.get());
         return allRows(res.get());
     }
-    bool inTransaction() override { return PQtransactionStatus(m_handle->conn) != PQTRANS_IDLE; }
+    bool inTransaction() override
+    {
+        return libPq().PQtransactionStatus(m_handle->conn) != PQTRANS_IDLE;
+    }
     const ConnectionParams& params() const override { return m_params; }
 
 private:
@@ -257,7 +261,7 @@ public:
     ~PgResultSet() override
     {
         try {
-            if (PQstatus(m_handle->conn) == CONNECTION_OK)
+            if (libPq().PQstatus(m_handle->conn) == CONNECTION_OK)
                 run(*m_handle, QStringLiteral("CLOSE ") + m_cursor, {});
         } catch (...) {
         }
@@ -337,12 +341,12 @@ PgConnection::PgConnection(const ConnectionParams& params)
                             "10",
                             "UTF8",
                             nullptr};
-    m_handle->conn = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(m_handle->conn) != CONNECTION_OK) {
+    m_handle->conn = libPq().PQconnectdbParams(keys, values, 0);
+    if (libPq().PQstatus(m_handle->conn) != CONNECTION_OK) {
         const QString message = pgMessage(m_handle->conn);
         throw DbError(kindOfConnectFailure(message), message);
     }
-    PQsetNoticeProcessor(m_handle->conn, quietNotices, nullptr);
+    libPq().PQsetNoticeProcessor(m_handle->conn, quietNotices, nullptr);
     // Compiling a plan costs more than the statements of a window gain from it.
     run(*m_handle, QStringLiteral("SET standard_conforming_strings = on; SET jit = off"), {});
 }
@@ -356,16 +360,16 @@ void PgConnection::setStatementTimeout(int seconds)
 
 void PgConnection::interrupt()
 {
-    if (PGcancel* cancel = PQgetCancel(m_handle->conn)) {
+    if (PGcancel* cancel = libPq().PQgetCancel(m_handle->conn)) {
         char error[256];
-        PQcancel(cancel, error, sizeof error);
-        PQfreeCancel(cancel);
+        libPq().PQcancel(cancel, error, sizeof error);
+        libPq().PQfreeCancel(cancel);
     }
 }
 
 bool PgConnection::isAlive()
 {
-    if (PQstatus(m_handle->conn) != CONNECTION_OK)
+    if (libPq().PQstatus(m_handle->conn) != CONNECTION_OK)
         return false;
     try {
         run(*m_handle, QStringLiteral("SELECT 1"), {});
@@ -378,7 +382,7 @@ bool PgConnection::isAlive()
 int PgConnection::doExecute(const QString& sql, const QVariantList& params)
 {
     const ResultPtr res = run(*m_handle, sql, params);
-    return QByteArray(PQcmdTuples(res.get())).toInt();
+    return QByteArray(libPq().PQcmdTuples(res.get())).toInt();
 }
 
 std::vector<Connection::Row> PgConnection::doRows(const QString& sql, const QVariantList& params)
@@ -403,7 +407,7 @@ std::unique_ptr<ResultSet> PgConnection::doOpenResult(const QString& sql, int bl
     const QString cursor = QStringLiteral("brex_rs_%1").arg(++m_handle->resultCounter);
     run(*m_handle, QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR ").arg(cursor) + sql, {});
     const ResultPtr moved = run(*m_handle, QStringLiteral("MOVE FORWARD ALL IN ") + cursor, {});
-    const int rowCount = QByteArray(PQcmdTuples(moved.get())).toInt();
+    const int rowCount = QByteArray(libPq().PQcmdTuples(moved.get())).toInt();
     const ResultPtr head = run(*m_handle, QStringLiteral("FETCH ABSOLUTE 0 FROM ") + cursor, {});
     return std::make_unique<PgResultSet>(m_handle, cursor, columnNames(head.get()), rowCount,
                                          blockSize);

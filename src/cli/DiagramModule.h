@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <memory>
+
+namespace demo
+{
+class DiagramRenderer;
+}
+
+namespace cli
+{
+
+// The module that draws the demonstration diagrams with Qt Gui. brex-cli loads it only for the
+// command that builds the demo, so every other command starts without the graphics libraries.
+// Looked for next to the running program first, then where the build put it.
+class DiagramModule
+{
+public:
+    // Throws std::runtime_error naming the module when it cannot be loaded.
+    static std::unique_ptr<QCoreApplication> makeGraphicsApplication(int& argc, char** argv);
+    static std::unique_ptr<demo::DiagramRenderer> makeRenderer();
+};
+
+} // namespace cli

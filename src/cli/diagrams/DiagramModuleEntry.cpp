@@ -1,0 +1,21 @@
+// The entry points brex-cli looks up when it loads this module to build the demonstration
+// database: Qt Gui and everything it depends on are loaded only for that command.
+#include "DiagramModuleApi.h"
+#include "QtDiagramRenderer.h"
+
+#include <QGuiApplication>
+
+extern "C" {
+
+Q_DECL_EXPORT QCoreApplication* brexMakeGraphicsApplication(int* argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // brex-cli never opens a window
+    return new QGuiApplication(*argc, argv);
+}
+
+Q_DECL_EXPORT demo::DiagramRenderer* brexMakeDiagramRenderer()
+{
+    return new cli::QtDiagramRenderer;
+}
+}
