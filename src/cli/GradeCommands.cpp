@@ -35,7 +35,7 @@ int printSearch(CommandContext& context, const CountrySelection& countries,
                 const QString& criterion)
 {
     const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
-    return printQuery(context, data::gradeSearchQuery(context.jazykData(),
+    return printQuery(context, data::gradeSearchQuery(context.server().backend, context.jazykData(),
                                                       data::countryCondition(codes), criterion));
 }
 

@@ -126,13 +126,13 @@ int main(int argc, char** argv)
     const std::vector<Query> queries = {
         {"designation X5CrNi*",
          {QStringLiteral("search"), QStringLiteral("designation"), QStringLiteral("X5CrNi*")},
-         data::gradeSearchQuery(QString(), all,
+         data::gradeSearchQuery(db::Backend::Sqlite, QString(), all,
                                 data::designationCondition(QStringLiteral("X5CrNi*")))},
         {"standard DIN 17440",
          {QStringLiteral("search"), QStringLiteral("standard"), QStringLiteral("--kind"),
           QStringLiteral("DIN"), QStringLiteral("--number"), QStringLiteral("17440")},
          data::gradeSearchQuery(
-             QString(), all,
+             db::Backend::Sqlite, QString(), all,
              data::standardCondition(QStringLiteral("DIN"), QStringLiteral("17440")))},
         {"grade table CZE,DEU",
          {QStringLiteral("grades"), QStringLiteral("--countries"), QStringLiteral("CZE,DEU")},

@@ -263,7 +263,7 @@ void runSearches(const Table& table, const Options& options, const db::Connectio
          {QStringLiteral("composition"), CompositionTyped},
          best.composition(),
          true},
-        {QStringLiteral("search designation *CrNi* (no trigram index yet)"),
+        {QStringLiteral("search designation *CrNi* (trigram index)"),
          {QStringLiteral("designation"), QStringLiteral("*CrNi*")},
          best.anywhere(QStringLiteral("CrNi")),
          false},

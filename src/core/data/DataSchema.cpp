@@ -1,5 +1,7 @@
 #include "data/DataSchema.h"
 
+#include "data/TrigramIndex.h"
+
 #include "db/Connection.h"
 #include "db/Dialect.h"
 
@@ -354,6 +356,7 @@ void createDataIndexes(db::Connection& connection, DatabaseKind kind)
 {
     for (const QString& statement : dataIndexStatements(kind))
         connection.execute(statement);
+    ensureTrigramIndex(connection);
 }
 
 void refreshStatistics(db::Connection& connection)

@@ -2,6 +2,7 @@
 
 #include "data/SearchForms.h"
 #include "data/SearchKeys.h"
+#include "data/TrigramIndex.h"
 #include "db/SqlText.h"
 
 namespace data
@@ -141,16 +142,20 @@ QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
                             QLatin1Char(')'));
 }
 
-QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
-                         const QString& criterion)
+QString gradeSearchQuery(db::Backend backend, const QString& jazykData,
+                         const QString& countryCondition, const QString& criterion)
 {
     // The condition decides; an index range of the stored search keys, where the pattern has a
     // fixed beginning, spares reading the grades it cannot find.
-    const QString range = indexRangeOf(criterion);
+    const QString range = indexRangeOf(criterion, backend);
+    // The embedded store would pair the country index with the keys the trigram index gives
+    // and seek every key once per country: the keys are read through their own index instead.
+    const bool byTrigramKeys = backend == db::Backend::Sqlite && range.contains(trigramTableName());
     return orderedByCountry(
         QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,"
-                       "%1vyznam FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
-            .arg(jazykData) +
+                       "%1vyznam FROM vse%2 LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
+            .arg(jazykData,
+                 byTrigramKeys ? QStringLiteral(" INDEXED BY ") + gradeKeyIndexName() : QString()) +
         countryCondition + QStringLiteral(") AND ") + criterion +
         (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
 }

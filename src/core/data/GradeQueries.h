@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ElementLists.h"
+#include "db/ConnectionParams.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,9 @@ QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
                         const QString& countryCondition);
 
 // The grades of the chosen countries that meet a designation or standard condition, with
-// their material meaning; ordered by country and key.
-QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
-                         const QString& criterion);
+// their material meaning; ordered by country and key. The backend decides how a pattern that
+// starts with a wildcard reads its trigram index.
+QString gradeSearchQuery(db::Backend backend, const QString& jazykData,
+                         const QString& countryCondition, const QString& criterion);
 
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include "data/DataSchema.h"
 #include "data/SearchKeys.h"
+#include "data/TrigramIndex.h"
 #include "db/Catalog.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -72,8 +73,10 @@ void fillKeys(db::Connection& c)
 
 bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
 {
-    if (hasDesignationKeys(connection))
+    if (hasDesignationKeys(connection)) {
+        ensureTrigramIndex(connection); // a database keyed before the trigram index
         return false;
+    }
     db::Connection& c = connection;
     c.execute(QStringLiteral("ALTER TABLE vse ADD COLUMN znac_s %1").arg(c.dialect().codeType()));
     if (db::Catalog(c).tableExists(QStringLiteral("vse_normy")))
@@ -88,6 +91,7 @@ bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
                           {QStringLiteral("ix_vse_znac_s "), QStringLiteral("ix_vse_normy_norma "),
                            QStringLiteral("ix_vse_normy_cislo ")}))
         c.execute(statement);
+    ensureTrigramIndex(c);
     return true;
 }
 

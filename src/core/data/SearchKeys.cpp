@@ -1,5 +1,6 @@
 #include "data/SearchKeys.h"
 
+#include "data/TrigramIndex.h"
 #include "db/SqlText.h"
 
 #include <QRegularExpression>
@@ -127,6 +128,52 @@ QString standardRange(const Tokens& tokens)
     return within(rangeOf(QStringLiteral("cislo_s"), number));
 }
 
+// The fixed runs of a pattern between its wildcards, as keys, where they are long enough for the
+// three-letter pieces of the trigram index.
+QStringList trigramRunsOf(const Tokens& tokens)
+{
+    QStringList runs;
+    QString run;
+    const auto endRun = [&] {
+        const QString key = searchKey(run);
+        if (key.toUcs4().size() >= 3)
+            runs << key;
+        run.clear();
+    };
+    for (const PatternToken& token : tokens) {
+        if (token.wildcard)
+            endRun();
+        else
+            run += token.ch;
+    }
+    endRun();
+    return runs;
+}
+
+// A pattern without a fixed beginning is served by the index of three-letter pieces of the keys
+// (TrigramIndex): the embedded store finds the grades whose key holds every run, the server
+// reads its trigram index for a LIKE of the runs in their order.
+QString trigramTermOf(const Tokens& tokens, db::Backend backend)
+{
+    const QStringList runs = trigramRunsOf(tokens);
+    if (runs.isEmpty())
+        return {};
+    if (backend == db::Backend::Sqlite) {
+        QStringList phrases;
+        for (QString run : runs)
+            phrases << QLatin1Char('"') + run.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                           QLatin1Char('"');
+        return QStringLiteral("vse.key_int IN (SELECT rowid FROM %1 WHERE %1 MATCH %2)")
+            .arg(trigramTableName(), sql::quoteLiteral(phrases.join(QStringLiteral(" AND "))));
+    }
+    QStringList pieces;
+    for (const QString& run : runs)
+        pieces << sql::escapeLike(run, false);
+    return QStringLiteral("vse.znac_s LIKE %1")
+        .arg(
+            sql::quoteLiteral(QLatin1Char('%') + pieces.join(QLatin1Char('%')) + QLatin1Char('%')));
+}
+
 // The column and the pattern of a condition of designationCondition or standardCondition.
 std::optional<std::pair<QString, Tokens>> patternOf(const QString& condition)
 {
@@ -163,7 +210,7 @@ QList<StandardKey> standardKeys(const QString& normaHl)
     return keys;
 }
 
-QString indexRangeOf(const QString& condition)
+QString indexRangeOf(const QString& condition, db::Backend backend)
 {
     const auto pattern = patternOf(condition);
     if (!pattern)
@@ -171,7 +218,9 @@ QString indexRangeOf(const QString& condition)
     const Tokens& tokens = pattern->second;
     if (pattern->first == QLatin1String("norma_hl"))
         return standardRange(tokens);
-    return rangeOf(QStringLiteral("vse.znac_s"), fixedBeginning(tokens, 0, tokens.size()));
+    const QString range =
+        rangeOf(QStringLiteral("vse.znac_s"), fixedBeginning(tokens, 0, tokens.size()));
+    return range.isEmpty() ? trigramTermOf(tokens, backend) : range;
 }
 
 QString caseInsensitiveRangeOf(const QString& condition, db::Backend backend)

@@ -26,9 +26,10 @@ struct StandardKey {
 QList<StandardKey> standardKeys(const QString& normaHl);
 
 // Terms that narrow a condition made by designationCondition or standardCondition to an index
-// range of the stored keys, to be ANDed to it. Empty when the pattern starts with a wildcard or
-// the condition is of any other shape: the condition then runs on its own.
-QString indexRangeOf(const QString& condition);
+// range of the stored keys, to be ANDed to it. A designation that starts with a wildcard is
+// narrowed by the trigram index where it has a run of three fixed characters. Empty for any
+// other pattern or shape: the condition then runs on its own.
+QString indexRangeOf(const QString& condition, db::Backend backend);
 
 // For a condition of designationCondition on any table of grades (a window's filter of its own
 // rows): a range of the case-insensitive column znac that its index serves. Only for a fixed

@@ -43,8 +43,8 @@ int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCo
     m_connection.execute(dialect.createTableAs(
         m_workingTable,
         data::gradeSearchQuery(
-            m_jazykData, data::countryCondition(results::searchedCountryCodes(chosenCountries)),
-            condition)));
+            m_connection.backend(), m_jazykData,
+            data::countryCondition(results::searchedCountryCodes(chosenCountries)), condition)));
     const int found =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_workingTable).toInt();
     if (found == 0) {

@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "data/GradeQueries.h"
 #include "data/Marks.h"
 #include "data/MarksFile.h"
 #include "data/SearchKeyMigration.h"
@@ -192,6 +193,19 @@ TEST_P(SessionTest, ADatabaseWithoutSearchKeysGetsThemOnceAtLogin)
     // The next login finds them and adds nothing.
     EXPECT_FALSE(data::ensureSearchKeys(*connection, data::DatabaseKind::Ferrous));
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM vse_normy")).toInt(), 2);
+
+    // A pattern without a fixed beginning reads the trigram index, which follows later changes.
+    const QString crNi =
+        QStringLiteral("SELECT key_int FROM vse WHERE ") +
+        data::indexRangeOf(data::designationCondition(QStringLiteral("*crni*")), GetParam()) +
+        QStringLiteral(" ORDER BY key_int");
+    ASSERT_EQ(connection->rows(crNi).size(), 1u);
+    connection->execute(QStringLiteral("INSERT INTO vse (zeme, znac, znac_s, key_int) VALUES "
+                                       "('AUT', 'X2CrNi12', 'X2CRNI12', 3)"));
+    connection->execute(QStringLiteral("UPDATE vse SET znac_s = 'X5CRMO' WHERE key_int = 2"));
+    const auto found = connection->rows(crNi);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0][0].toInt(), 3);
 }
 
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)

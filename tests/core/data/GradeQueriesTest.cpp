@@ -76,8 +76,8 @@ protected:
     Keys search(const QString& criterion,
                 const QStringList& countries = data::searchAllCountryCodes())
     {
-        return keysOf(
-            data::gradeSearchQuery(QString(), data::countryCondition(countries), criterion));
+        return keysOf(data::gradeSearchQuery(connection->backend(), QString(),
+                                             data::countryCondition(countries), criterion));
     }
 };
 

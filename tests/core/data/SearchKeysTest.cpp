@@ -54,12 +54,15 @@ TEST(SearchKeys, EveryStandardOfAGradeGetsItsKeys)
 // The range a condition is narrowed to: the fixed beginning of its pattern as a key.
 TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
 {
-    const auto designation = [](const char* typed, const QString& list = QString()) {
-        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), list));
+    const auto designation = [](const char* typed, const QString& list = QString(),
+                                db::Backend backend = db::Backend::Sqlite) {
+        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), list),
+                                  backend);
     };
     const auto standard = [](const char* kind, const char* number) {
         return data::indexRangeOf(
-            data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number)));
+            data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number)),
+            db::Backend::Sqlite);
     };
     const auto keys = [](const QString& column, const QString& from, const QString& to) {
         return QStringLiteral("vse.key_int IN (SELECT key_int FROM vse_normy WHERE %1 >= '%2' "
@@ -78,7 +81,24 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
               QStringLiteral("vse.znac_s >= '50%N_' AND vse.znac_s < '50%N`'"));
     EXPECT_EQ(designation("F.1140", QStringLiteral("ESP - Španělsko")),
               QStringLiteral("vse.znac_s >= 'F1140' AND vse.znac_s < 'F1141'"));
-    EXPECT_EQ(designation("*CrNi*"), QString());
+    // Without a fixed beginning, the runs of three or more fixed characters select through the
+    // trigram index; shorter runs select nothing and are left to the condition.
+    EXPECT_EQ(designation("*CrNi*"),
+              QStringLiteral("vse.key_int IN (SELECT rowid FROM vse_znac_tri WHERE vse_znac_tri "
+                             "MATCH '\"CRNI\"')"));
+    EXPECT_EQ(designation("*crni*18*", QString(), db::Backend::Postgres),
+              QStringLiteral("vse.znac_s LIKE '%CRNI%'"));
+    EXPECT_EQ(designation("*O'Neil*Mo*", QString(), db::Backend::Postgres),
+              QStringLiteral("vse.znac_s LIKE '%O''NEIL%'"));
+    EXPECT_EQ(designation("*50%N*abc_d*", QString(), db::Backend::Postgres),
+              QStringLiteral("vse.znac_s LIKE '%50\\%N%ABC\\_D%'"));
+    EXPECT_EQ(designation("*O'Neil*abc*"),
+              QStringLiteral("vse.key_int IN (SELECT rowid FROM vse_znac_tri WHERE vse_znac_tri "
+                             "MATCH '\"O''NEIL\" AND \"ABC\"')"));
+    EXPECT_EQ(designation("*Cr*Ni*"), QString());
+    EXPECT_EQ(data::indexRangeOf(QStringLiteral("(znac LIKE '%A\"BC%')"), db::Backend::Sqlite),
+              QStringLiteral("vse.key_int IN (SELECT rowid FROM vse_znac_tri WHERE vse_znac_tri "
+                             "MATCH '\"A\"\"BC\"')"));
 
     EXPECT_EQ(standard("DIN", "17440"),
               keys(QStringLiteral("norma_s"), QStringLiteral("DIN") + N + QStringLiteral("17440|"),
@@ -94,7 +114,7 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
     EXPECT_EQ(standard("", "17440"),
               keys(QStringLiteral("cislo_s"), QStringLiteral("17440|"), QStringLiteral("17440}")));
     EXPECT_EQ(standard("", "*440"), QString());
-    EXPECT_EQ(data::indexRangeOf(QStringLiteral("zeme <> 'AUS'")), QString());
+    EXPECT_EQ(data::indexRangeOf(QStringLiteral("zeme <> 'AUS'"), db::Backend::Sqlite), QString());
 }
 
 TEST(SearchKeys, FiltersByDesignationGetACaseInsensitiveRangeOfPlainBeginnings)
@@ -159,7 +179,10 @@ TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
         {designation("f.*", spanish), true}, {designation("c*"), true},
         {designation("O'*"), false},         {designation("50%*"), false},
         {designation("_*"), false},          {designation("*CrNi*"), true},
-        {designation("S235*"), true},        {standard("DIN", "17440"), true},
+        {designation("S235*"), true},        {designation("*crni*18*"), true},
+        {designation("*Mo*V*"), true},       {designation("*.036*"), true},
+        {designation("*O'Ne*"), false},      {designation("*50%N*"), false},
+        {designation("*i%_\"*"), false},     {standard("DIN", "17440"), true},
         {standard("din", ""), true},         {standard("", "10088-3"), true},
         {standard("EN", "10088*"), true},    {standard("čsn", "41 13*"), true},
         {standard("ČS**", ""), true},        {standard("une", "36011"), true},
@@ -171,7 +194,8 @@ TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
         const std::set<int> alone = keysOf(QStringLiteral("SELECT key_int FROM vse WHERE (") +
                                            everywhere + QStringLiteral(") AND ") + c.condition);
         EXPECT_EQ(keysOf(QStringLiteral("SELECT key_int FROM (%1) q")
-                             .arg(data::gradeSearchQuery(QString(), everywhere, c.condition))),
+                             .arg(data::gradeSearchQuery(GetParam(), QString(), everywhere,
+                                                         c.condition))),
                   alone)
             << c.condition.toStdString();
         EXPECT_EQ(!alone.empty(), c.findsSome) << c.condition.toStdString();

@@ -11,7 +11,9 @@ namespace gradefixture
 
 void createGradeDatabase(db::Connection& connection, data::DatabaseKind kind)
 {
+    // With the indexes of a real database: the searches read them by name.
     data::createDataTables(connection, kind);
+    data::createDataIndexes(connection, kind);
     data::schema::ensureGradesWithComposition(connection, kind);
     data::schema::ensureMarksTable(connection);
 }
