@@ -33,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
@@ -184,14 +185,20 @@ public:
                               "vse.cislo_int=ocvse_ch.cislo_int WHERE %2 ORDER BY zeme,key_int")
             .arg(join, equivalents::compositionCondition(compositionEntry()));
     }
-    QString anywhere(const QString& part) const
+    // A part anywhere in the designation, through the trigram index of the search keys.
+    QString anywhere(const QString& key) const
     {
-        const QString like = m_shell.backend() == db::Backend::Sqlite ? QStringLiteral("LIKE")
-                                                                      : QStringLiteral("ILIKE");
+        if (m_shell.backend() == db::Backend::Sqlite)
+            return QStringLiteral(
+                       "SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,vyznam FROM "
+                       "vse_znac_tri CROSS JOIN vse ON vse.key_int=vse_znac_tri.rowid LEFT JOIN "
+                       "mat ON vse.mat=mat.mat WHERE vse_znac_tri MATCH '\"%1\"' ORDER BY "
+                       "zeme,key_int")
+                .arg(key);
         return QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,vyznam "
-                              "FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE znac %1 '%%2%' "
-                              "ORDER BY zeme,key_int")
-            .arg(like, part);
+                              "FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE znac_s LIKE "
+                              "'%%1%' ORDER BY zeme,key_int")
+            .arg(key);
     }
     QString gradeTable(const QString& where) const
     {
@@ -265,8 +272,8 @@ void runSearches(const Table& table, const Options& options, const db::Connectio
          true},
         {QStringLiteral("search designation *CrNi* (trigram index)"),
          {QStringLiteral("designation"), QStringLiteral("*CrNi*")},
-         best.anywhere(QStringLiteral("CrNi")),
-         false},
+         best.anywhere(QStringLiteral("CRNI")),
+         true},
     };
     // What every run of brex-cli costs before it reads a row: loading Qt and opening the
     // database, next to the shell's start.
@@ -294,11 +301,54 @@ void runSearches(const Table& table, const Options& options, const db::Connectio
     }
 }
 
+// --- the start of the desktop program ---
+
+// From starting brex, offscreen and with a user folder of its own, to its title screen: the
+// trace line written once the title screen is up and the login window follows.
+void runStart(const Table& table, const Options& options)
+{
+    const QString shown = QStringLiteral("Zobrazeni prihlasovaciho okna");
+    std::vector<double> seconds;
+    for (int run = 0; run <= options.runs; ++run) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QLatin1String(name), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("BREX_TRACE"), QStringLiteral("1"));
+        QProcess brex;
+        brex.setProcessEnvironment(environment);
+        brex.setWorkingDirectory(home.path());
+        brex.setProcessChannelMode(QProcess::MergedChannels);
+        const bench::Stopwatch clock;
+        brex.start(QStringLiteral(BREX_GUI_PATH), {});
+        QByteArray output;
+        while (!output.contains(shown.toUtf8()) && clock.seconds() < 20 &&
+               brex.state() != QProcess::NotRunning) {
+            brex.waitForReadyRead(50);
+            output += brex.readAll();
+        }
+        const double took = output.contains(shown.toUtf8()) ? clock.seconds() : -1;
+        brex.kill();
+        brex.waitForFinished();
+        if (took < 0) {
+            table.note(QStringLiteral("brex start to the title screen"),
+                       QStringLiteral("no title screen"), QStringLiteral("≤ 0.5 s"), false);
+            return;
+        }
+        if (run > 0) // the first run fills the file caches
+            seconds.push_back(took);
+    }
+    const double typical = bench::median(seconds);
+    table.row(QStringLiteral("brex start to the title screen (offscreen)"), typical, -1,
+              QStringLiteral("≤ 0.5 s"), typical <= 0.5);
+}
+
 // --- the windows, in this process ---
 
 results::WindowContext contextOf(db::Connection& c, const QString& temp)
 {
-    return {&c, QStringLiteral("9"), QString(), temp, 10, 7};
+    return {&c, QStringLiteral("9"), QString(), temp, 10, app::WindowKind::GradeTable};
 }
 
 // Every field of the rows a screen shows.
@@ -531,6 +581,8 @@ int main(int argc, char** argv)
                                               : QStringLiteral("PostgreSQL"));
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
+        if (backend == db::Backend::Sqlite)
+            runStart(table, options);
         runSearches(table, options, server, shell);
         runWindows(table, options, *connection, shell);
     }
