@@ -4,7 +4,9 @@
 // Prints each step's time, the blocks of rows the grid read and the peak memory of this
 // process, next to the sqlite3 shell reading the same grades.
 //
-//   bench_result_window [--grades N] [--folder DIR] [--postgres]
+//   bench_result_window [--grades N] [--folder DIR] [--postgres] [--screenshot PREFIX]
+//
+// --screenshot saves the first screen of each backend as PREFIX-sqlite.png / -postgresql.png.
 //
 // A folder that already holds BREX32_Z.sqlite is used as it is; otherwise the database is
 // built there (or in a temporary folder) first.
@@ -69,7 +71,8 @@ void paint(frmTabZeme& window)
     window.grid()->viewport()->repaint();
 }
 
-void runWindow(const char* label, db::Connection& connection, const QString& temp)
+void runWindow(const char* label, db::Connection& connection, const QString& temp,
+               const QString& screenshot)
 {
     std::printf("%s\n", label);
     guitest::ResultsTestHost host(connection, data::DatabaseKind::Ferrous, temp);
@@ -86,6 +89,9 @@ void runWindow(const char* label, db::Connection& connection, const QString& tem
     window->activated();
     paint(*window);
     report("open all countries", clock.lap(), *window);
+    // A picture of the first screen, to look at the window as a user sees it.
+    if (!screenshot.isEmpty())
+        window->grab().save(screenshot);
 
     window->commands().setCurrentRow(window->commands().rowCount() - 1);
     window->grid()->scrollToBottom();
@@ -132,6 +138,13 @@ QString argumentAfter(const QStringList& arguments, const QString& name, const Q
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
 }
 
+QString screenshotOf(const QStringList& arguments, const char* backend)
+{
+    const QString prefix = argumentAfter(arguments, QStringLiteral("--screenshot"), QString());
+    return prefix.isEmpty() ? QString()
+                            : QStringLiteral("%1-%2.png").arg(prefix, QLatin1String(backend));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,7 +175,7 @@ int main(int argc, char** argv)
     {
         auto connection = db::Connection::open(lite.withDatabase(QStringLiteral("BREX32_Z")));
         data::schema::ensureMarksTable(*connection);
-        runWindow("SQLite", *connection, temp.path());
+        runWindow("SQLite", *connection, temp.path(), screenshotOf(arguments, "sqlite"));
     }
     const QString allGrades =
         data::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString());
@@ -188,7 +201,8 @@ int main(int argc, char** argv)
         {
             auto connection = db::Connection::open(server.withDatabase(QStringLiteral("BREX32_Z")));
             data::schema::ensureMarksTable(*connection);
-            runWindow("PostgreSQL", *connection, temp.path());
+            runWindow("PostgreSQL", *connection, temp.path(),
+                      screenshotOf(arguments, "postgresql"));
         }
         auto admin = db::Connection::open(server);
         admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")

@@ -5,6 +5,7 @@
 
 #include "app/DialogLauncher.h"
 #include "app/FrmTitulek.h"
+#include "app/HelpWindow.h"
 #include "app/LanguageSwitch.h"
 #include "app/MessageStyles.h"
 #include "app/ShellStartup.h"
@@ -16,15 +17,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -205,34 +207,30 @@ TEST_F(MainWindowTest, SecondStartIsRefusedAndLeavesTheFirstAlone)
     EXPECT_TRUE(third.mainWindow()->loginDialog()->isVisible());
 }
 
-// Catches what the program would open in the system browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
-
+// F1 shows the guide in the program's own window (no browser needed), in the language in use,
+// with its chapters and a search; a second request reuses the window.
 TEST_F(MainWindowTest, HelpOpensTheGuideInTheLanguageInUse)
 {
-    UrlCatcher browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
     startMainWindow();
     login().hide();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     QTest::keyClick(main.get(), Qt::Key_F1);
+    auto* help = main->findChild<gui::HelpWindow*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString guide = environment().dataFolder + QStringLiteral("/BrexHelp/");
+    EXPECT_EQ(help->browser()->source().toLocalFile(), guide + QStringLiteral("cs.html"));
+    EXPECT_GE(help->chapters()->count(), 5);
+    EXPECT_EQ(help->chapters()->item(0)->text(), QStringLiteral("Spuštění programu"));
+    EXPECT_TRUE(help->findNext(QStringLiteral("Přihlášení")));
+    EXPECT_FALSE(help->findNext(QStringLiteral("no such words in the guide")));
+
     emit main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"))->activated(3);
     main->menuItem(QStringLiteral("mnuNapoveda"))->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-    ASSERT_EQ(browser.opened.size(), 2);
-    const QString guide = environment().dataFolder + QStringLiteral("/BrexHelp/");
-    EXPECT_EQ(browser.opened.at(0).toLocalFile(), guide + QStringLiteral("cs.html"));
-    EXPECT_EQ(browser.opened.at(1).toLocalFile(), guide + QStringLiteral("de.html"));
+    EXPECT_EQ(main->findChildren<gui::HelpWindow*>().size(), 1);
+    EXPECT_EQ(help->browser()->source().toLocalFile(), guide + QStringLiteral("de.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("BREX 32 Hilfe"));
     EXPECT_TRUE(QFileInfo::exists(guide + QStringLiteral("de.html")));
 }
 
@@ -358,5 +356,3 @@ TEST_F(MainWindowTest, RightClickOnTheEmptyAreaOffersTheFunctionMenu)
 
 } // namespace
 } // namespace guitest
-
-#include "MainWindowTest.moc"

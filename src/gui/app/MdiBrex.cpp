@@ -3,6 +3,7 @@
 #include "DialogLauncher.h"
 #include "FrmLogin.h"
 #include "FrmTitulek.h"
+#include "HelpWindow.h"
 #include "LanguageSwitch.h"
 #include "LoginController.h"
 #include "MainMenuBar.h"
@@ -29,11 +30,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QFileInfo>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -568,10 +569,20 @@ void MdiBrex::fillWindowList()
 
 void MdiBrex::openHelp()
 {
-    const QString guide =
-        app::prepareHelpGuide(QStringLiteral(":/help"), m_env.dataFolder, app::currentLanguage());
-    if (!guide.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    if (m_help) {
+        m_help->showLanguage(app::currentLanguage());
+    } else {
+        // The copy in the data folder can also be opened in a browser; the program's own copy
+        // serves when it cannot be written.
+        const QString guide = app::prepareHelpGuide(QStringLiteral(":/help"), m_env.dataFolder,
+                                                    app::currentLanguage());
+        const QString folder =
+            guide.isEmpty() ? QStringLiteral(":/help") : QFileInfo(guide).absolutePath();
+        m_help = new gui::HelpWindow(folder, app::currentLanguage(), this);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 // ---- busy cursor and progress ----

@@ -18,6 +18,10 @@
 class DialogLauncher;
 class FrmLogin;
 class FrmTitulek;
+namespace gui
+{
+class HelpWindow;
+}
 class LoginController;
 class MainMenuBar;
 class MainStatusBar;
@@ -136,6 +140,7 @@ private:
     MainStatusBar* m_status = nullptr;
     FrmTitulek* m_title = nullptr;
     LoginController* m_login = nullptr;
+    QPointer<gui::HelpWindow> m_help; // the one guide window, while open
     QTimer m_timer;
     int m_ticks = 0;
     // The handlers of the main window's own commands of the command table.
