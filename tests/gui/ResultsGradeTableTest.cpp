@@ -1,8 +1,8 @@
 // The grade table window on the demonstration data, driven by its keys and dialogs as a user
 // drives it.
 
-#include "app/TextTable.h"
 #include "core/results/DemoData.h"
+#include "data/GradeQueries.h"
 #include "db/Catalog.h"
 #include "db/ResultSet.h"
 #include "gui/ModelContractGuard.h"
@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -267,6 +268,53 @@ TEST_P(ResultsGradeTableTest, DisplayModesAndTheDetailPane)
     const int country = window->model()->columnOf(QStringLiteral("zeme"));
     EXPECT_TRUE(
         window->model()->index(1, country).data(ResultTableModel::SameAsAboveRole).toBool());
+}
+
+// The standard takes the width the other columns leave, in every size of the window; the grid
+// gets most of the height over the detail pane; the close button is a button, not a bar; a
+// width the user set survives a filter.
+TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    const auto columnsWidth = [this] {
+        int sum = 0;
+        for (int c = 0; c < window->model()->columnCount(); ++c)
+            if (!window->grid()->isColumnHidden(c))
+                sum += window->grid()->columnWidth(c);
+        return sum;
+    };
+    const int standard = window->model()->columnOf(QStringLiteral("norma"));
+    const int designation = window->model()->columnOf(QStringLiteral("znacka"));
+    for (const QSize size : {QSize(700, 600), QSize(1200, 800)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width()) << size.width();
+        EXPECT_GT(window->grid()->columnWidth(standard),
+                  window->grid()->columnWidth(designation) / 2);
+    }
+    EXPECT_GT(window->grid()->height(), 2 * window->detailPane()->height());
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("SSCommand1"));
+    EXPECT_LT(close->width(), window->width() / 4);
+
+    // The user drags the right edge of the designation's caption 40 pixels to the left.
+    QHeaderView* header = window->grid()->horizontalHeader();
+    const int edge =
+        header->sectionViewportPosition(designation) + header->sectionSize(designation) - 1;
+    const int dragged = header->sectionSize(designation) - 40;
+    const auto mouse = [header](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, header->height() / 2),
+                          header->viewport()->mapToGlobal(QPointF(x, header->height() / 2)),
+                          Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(header->viewport(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge - 40, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, edge - 40, Qt::NoButton);
+    ASSERT_EQ(window->grid()->columnWidth(designation), dragged);
+    ASSERT_TRUE(window->Predej(data::designationCondition(QStringLiteral("1*"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
+    EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width());
 }
 
 TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)

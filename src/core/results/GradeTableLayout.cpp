@@ -24,6 +24,7 @@ GradeTableMode gradeTableMode(DisplayMode mode, const QString& jazykData)
                           column(material, 416_txt, 550, Qt::AlignHCenter, true),
                           column(QStringLiteral("norma"), 293_txt, 1980, Qt::AlignLeft, false),
                           column(QStringLiteral("znacka"), 235_txt, 2200, Qt::AlignLeft, true)};
+        layout.fillField = QStringLiteral("norma");
         break;
     case DisplayMode::CompositionOfAll:
         layout.gridHeightTwips = 4858;
@@ -34,6 +35,7 @@ GradeTableMode gradeTableMode(DisplayMode mode, const QString& jazykData)
                           column(QStringLiteral("znacka"), 235_txt, 1605, Qt::AlignLeft, true),
                           column(composition, 110_txt, 5790, Qt::AlignLeft, true, true),
                           column(material, 416_txt, 285, Qt::AlignHCenter, true)};
+        layout.fillField = composition;
         break;
     }
     return layout;

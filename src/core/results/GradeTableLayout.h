@@ -20,6 +20,8 @@ struct GradeTableMode {
     // 0 when the widths follow the window.
     int windowWidthTwips = 0;
     QList<GridColumn> columns; // the visible columns, in order
+    // The column of long text that takes the width the others leave (never less than its own).
+    QString fillField;
 };
 
 // jazykData: the prefix of the language-dependent columns ("", "sk_", "aj_", "nj_").

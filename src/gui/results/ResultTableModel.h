@@ -34,6 +34,8 @@ public:
 
     // The column of a field of the result; -1 when there is none.
     int columnOf(const QString& field) const;
+    // The field shown in a column; empty for none.
+    QString fieldOf(int column) const;
     // A column's caption and alignment; a column without a caption shows its field name in
     // capitals.
     void setColumnCaption(const QString& field, const QString& caption);
@@ -45,7 +47,6 @@ private:
     // Takes the rows the result has come to know since.
     void takeKnownRows();
     QVariant cell(int row, int column) const;
-    QString fieldOf(int column) const;
 
     QPointer<results::CommandSet> m_commands;
     QStringList m_fields;

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -46,22 +48,38 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
     m_close->setToolTip(app::txt(217));
     controls::FocusHighlight::attach(m_close, m_close);
     connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
+    grid()->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int index, int, int width) { rememberUserWidth(index, width); });
 
+    // The detail pane sits under the grid with a splitter between them; the grid gets most of
+    // the height and the user may move the split.
+    m_pane = new QWidget(this);
+    auto* paneLayout = new QVBoxLayout(m_pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->addWidget(m_paneCounters);
+    paneLayout->addWidget(m_detail, 1);
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("gridDetailSplit"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(grid());
+    m_split->addWidget(m_pane);
+    m_split->setStretchFactor(0, 3);
+    m_split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
-    layout->addWidget(grid(), 1);
-    layout->addWidget(m_paneCounters);
-    layout->addWidget(m_detail, 1);
+    layout->addWidget(m_split, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_bottomCounters, 1);
-    bottom->addWidget(m_close);
+    bottom->addWidget(m_close, 0, Qt::AlignRight); // a normal button, not a bar across the window
     layout->addLayout(bottom);
 
     setMinimumSize(controls::twips(*this, DesignWidth, DesignHeight));
     resize(minimumSize());
     m_paneCounters->hide();
     m_detail->hide();
+    m_pane->hide();
 }
 
 std::optional<results::GradeTableCountries> frmTabZeme::chooseCountries(ResultWindowHost& host,
@@ -146,6 +164,7 @@ void frmTabZeme::applyMode()
 
     m_detail->setVisible(layout.detailPane);
     m_paneCounters->setVisible(layout.countersAbovePane);
+    m_pane->setVisible(layout.detailPane || layout.countersAbovePane);
     m_bottomCounters->setVisible(!layout.countersAbovePane);
     if (layout.windowWidthTwips > 0 && !frame()->isMaximized()) {
         const int wide = controls::twips(*this, layout.windowWidthTwips, 0).width();
@@ -162,16 +181,61 @@ void frmTabZeme::sizeColumns()
         return;
     const results::GradeTableMode layout =
         results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
-    // Widths follow the window, except those of the composition for all rows.
-    const double scale = layout.windowWidthTwips > 0
-                             ? 1.0
-                             : double(width()) / controls::twips(*this, DesignWidth, 0).width();
+    // Each column gets its designed width, or the width the user gave it; the column of long
+    // text takes what the window has left, so nothing is cut while there is room.
+    int fillIndex = -1;
+    int others = 0;
     for (const results::GridColumn& column : layout.columns) {
         const int index = model()->columnOf(column.field);
-        if (index >= 0)
-            grid()->setColumnWidth(
-                index, int(controls::twips(*grid(), column.widthTwips) * std::max(1.0, scale)));
+        if (index < 0)
+            continue;
+        // What the caption and the rows on the screen need, within a quarter of the grid.
+        const int needed = std::min(
+            std::max(grid()->horizontalHeader()->sectionSizeHint(index), widthOfShownCells(index)),
+            grid()->viewport()->width() / 4);
+        const int designed = std::max(controls::twips(*grid(), column.widthTwips), needed);
+        const int width = m_userWidths.value(column.field, designed);
+        if (column.field == layout.fillField && !m_userWidths.contains(column.field)) {
+            fillIndex = index;
+            m_fillDesigned = designed;
+            continue;
+        }
+        setColumnWidthQuietly(index, width);
+        others += width;
     }
+    if (fillIndex >= 0)
+        setColumnWidthQuietly(fillIndex,
+                              std::max(m_fillDesigned, grid()->viewport()->width() - others));
+}
+
+int frmTabZeme::widthOfShownCells(int column) const
+{
+    // Only the rows a screen holds: a million-row table must not be read to size a column.
+    const int first = std::max(0, grid()->rowAt(0));
+    const int onScreen =
+        grid()->viewport()->height() / std::max(1, grid()->verticalHeader()->defaultSectionSize());
+    const int last = std::min(model()->rowCount() - 1, first + onScreen);
+    const QFontMetrics metrics(grid()->font());
+    int widest = 0;
+    for (int row = first; row <= last; ++row)
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(model()->index(row, column).data().toString()));
+    return widest + 2 * grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+}
+
+void frmTabZeme::setColumnWidthQuietly(int index, int width)
+{
+    m_sizingColumns = true;
+    grid()->setColumnWidth(index, width);
+    m_sizingColumns = false;
+}
+
+void frmTabZeme::rememberUserWidth(int index, int width)
+{
+    if (m_sizingColumns || !m_userDragging || !model())
+        return;
+    // A width the user set survives a filter, a history step and a new search in this window.
+    m_userWidths.insert(model()->fieldOf(index), width);
 }
 
 void frmTabZeme::resizeEvent(QResizeEvent* event)
@@ -216,6 +280,14 @@ bool frmTabZeme::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_detail->viewport() && event->type() == QEvent::MouseButtonRelease) {
         grid()->setFocus();
         return false;
+    }
+    // Only a width the user drags is the user's: the header also resizes its sections itself
+    // when the table is loaded anew.
+    if (watched == grid()->horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_userDragging = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_userDragging = false;
     }
     return ResultWindowBase::eventFilter(watched, event);
 }

@@ -4,9 +4,11 @@
 #include "results/GradeTable.h"
 #include "results/GradeTableLayout.h"
 
+#include <QHash>
 #include <optional>
 
 class QPushButton;
+class QSplitter;
 class QTextEdit;
 
 // The grade table of chosen countries `frmTabZeme`: every grade of one country, of several or
@@ -42,11 +44,20 @@ protected:
 private:
     void applyMode();
     void sizeColumns();
+    void setColumnWidthQuietly(int index, int width);
+    int widthOfShownCells(int column) const;
+    void rememberUserWidth(int index, int width);
     void showDetail(int row);
 
     QTextEdit* m_detail;
     QPushButton* m_close;
     QWidget* m_paneCounters;
     QWidget* m_bottomCounters;
+    QWidget* m_pane = nullptr;        // the counters and the detail pane under the splitter
+    QSplitter* m_split = nullptr;     // between the grid and the pane
+    QHash<QString, int> m_userWidths; // by field
+    int m_fillDesigned = 0;
+    bool m_sizingColumns = false;
+    bool m_userDragging = false; // a mouse button is down on the column captions
     bool m_merge = false;
 };
