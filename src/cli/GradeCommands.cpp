@@ -69,8 +69,8 @@ int DesignationSearchCommand::run(const CommandArguments& arguments, CommandCont
     const CountrySelection countries =
         CountrySelection::read(arguments.options, context.options().database);
     arguments.expectAtMost(1);
-    const QString criterion =
-        data::designationCondition(arguments.positional.value(0), countries.listText());
+    const QString criterion = data::designationCondition(arguments.positional.value(0),
+                                                         data::spanishDotsAmong(countries.codes));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search designation needs a pattern"));
     return printSearch(context, countries, criterion);
@@ -92,9 +92,8 @@ int StandardSearchCommand::run(const CommandArguments& arguments, CommandContext
     const CountrySelection countries =
         CountrySelection::read(arguments.options, context.options().database);
     arguments.expectAtMost(0);
-    const QString criterion =
-        data::standardCondition(arguments.options.value(KindOption),
-                                arguments.options.value(NumberOption), countries.listText());
+    const QString criterion = data::standardCondition(arguments.options.value(KindOption),
+                                                      arguments.options.value(NumberOption));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search standard needs --kind or --number"));
     return printSearch(context, countries, criterion);

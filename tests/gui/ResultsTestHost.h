@@ -53,7 +53,6 @@ public:
     QMenu* popupMenu() const override { return const_cast<QMenu*>(&m_popup); }
     bool handlesCommandKeys() const override { return false; }
     void showCountries(const QList<int>& menuItems) override { shownCountries = menuItems; }
-    QString countryListText() const override { return QString(); }
     void setProgress(int step) override { progress = step; }
     void windowOpened() override { ++opened; }
     void windowClosed() override

@@ -30,9 +30,10 @@ QString kindPattern(const QString& typed)
     return sql::escapeLike(kind);
 }
 
-QString numberPattern(const QString& typed, const QString& countryListText)
+// Numbers of standards are stored with their dots, Spanish ones too.
+QString numberPattern(const QString& typed)
 {
-    return sql::escapeLike(data::NormalizeDesignation(typed.trimmed(), countryListText));
+    return sql::escapeLike(data::NormalizeDesignation(typed.trimmed()));
 }
 
 QString orderedByCountry(const QString& select)
@@ -82,16 +83,15 @@ QString countryList(const QStringList& codes)
                : QStringLiteral("zeme IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString designationCondition(const QString& typed, const QString& countryListText)
+QString designationCondition(const QString& typed, data::SpanishDots dots)
 {
-    const QString searchForm = data::NormalizeDesignation(typed.trimmed(), countryListText);
+    const QString searchForm = data::NormalizeDesignation(typed.trimmed(), dots);
     if (searchForm.isEmpty())
         return {};
     return QStringLiteral("(znac LIKE ") + sql::likePattern(searchForm) + QLatin1Char(')');
 }
 
-QString standardCondition(const QString& kind, const QString& number,
-                          const QString& countryListText)
+QString standardCondition(const QString& kind, const QString& number)
 {
     const bool hasKind = !kind.trimmed().isEmpty();
     const bool hasNumber = !number.trimmed().isEmpty();
@@ -102,7 +102,7 @@ QString standardCondition(const QString& kind, const QString& number,
         pattern += KindMark + kindPattern(kind);
     pattern += NumberMark;
     if (hasNumber)
-        pattern += numberPattern(number, countryListText) + StandardEnd;
+        pattern += numberPattern(number) + StandardEnd;
     pattern += QLatin1Char('%');
     return QStringLiteral("(norma_hl LIKE ") + sql::quoteLiteral(pattern) + QLatin1Char(')');
 }

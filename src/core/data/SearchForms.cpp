@@ -31,11 +31,6 @@ QString withoutBracketedParts(const QString& text)
     }
 }
 
-bool isSpanishList(const QString& countryListText)
-{
-    return countryListText.startsWith(QLatin1String("ESP"), Qt::CaseInsensitive);
-}
-
 // Spanish F and C designations are written with dots that the stored form leaves out.
 bool hasSpanishDottedSeries(const QString& designation)
 {
@@ -130,12 +125,19 @@ QString formatLimit(double value, int decimals)
 
 } // namespace
 
-QString NormalizeDesignation(const QVariant& designation, const QString& countryListText)
+SpanishDots spanishDotsAmong(const QStringList& chosenCountries)
+{
+    const bool spain = chosenCountries.isEmpty() ||
+                       chosenCountries.contains(QLatin1String("ESP"), Qt::CaseInsensitive);
+    return spain ? SpanishDots::Dropped : SpanishDots::Kept;
+}
+
+QString NormalizeDesignation(const QVariant& designation, SpanishDots dots)
 {
     if (designation.isNull())
         return QString();
     QString text = designation.toString();
-    if (isSpanishList(countryListText) && hasSpanishDottedSeries(text))
+    if (dots == SpanishDots::Dropped && hasSpanishDottedSeries(text))
         text.remove(QLatin1Char('.'));
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('-'));

@@ -24,17 +24,18 @@ QString GradeSearch::baseStatement() const
     return results::statementOfTable(m_workingTable);
 }
 
-QString GradeSearch::criterion(const SearchCriteria& criteria, const QString& countryListText) const
+QString GradeSearch::criterion(const SearchCriteria& criteria,
+                               const QStringList& chosenCountries) const
 {
     if (m_mode == SearchMode::Designation)
-        return data::designationCondition(criteria.designation, countryListText);
-    return data::standardCondition(criteria.standardKind, criteria.standardNumber, countryListText);
+        return data::designationCondition(criteria.designation,
+                                          data::spanishDotsAmong(chosenCountries));
+    return data::standardCondition(criteria.standardKind, criteria.standardNumber);
 }
 
-int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries,
-                     const QString& countryListText)
+int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries)
 {
-    const QString condition = criterion(criteria, countryListText);
+    const QString condition = criterion(criteria, chosenCountries);
     if (condition.isEmpty())
         return 0;
     m_hasResult = false;

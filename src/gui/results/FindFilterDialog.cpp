@@ -146,7 +146,7 @@ results::SearchFields FindFilterDialog::fields() const
 
 QString FindFilterDialog::condition() const
 {
-    return results::conditionOfFields(fields(), m_window.host().countryListText());
+    return results::conditionOfFields(fields(), data::spanishDotsAmong(m_window.countryCodes()));
 }
 
 void FindFilterDialog::accept()

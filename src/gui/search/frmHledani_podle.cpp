@@ -223,12 +223,15 @@ void frmHledani_podle::search()
     const search::SearchCriteria criteria{m_designation->text(), m_kind->text(), m_number->text()};
     if (searchWindow().hasResult())
         return; // the search button is off in the result state
-    if (searchWindow().gradeSearch().criterion(criteria, host().countryListText()).isEmpty()) {
+    if (searchWindow()
+            .gradeSearch()
+            .criterion(criteria, searchWindow().countries().codes())
+            .isEmpty()) {
         firstField()->setFocus();
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int found = searchWindow().search(criteria, host().countryListText());
+    const int found = searchWindow().search(criteria);
     QGuiApplication::restoreOverrideCursor();
     if (found == 0) {
         ShowMessage(this, app::txt(searchWindow().notFoundText()));

@@ -54,8 +54,9 @@ TEST(SearchKeys, EveryStandardOfAGradeGetsItsKeys)
 // The range a condition is narrowed to: the fixed beginning of its pattern as a key.
 TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
 {
-    const auto designation = [](const char* typed, const QString& list = QString()) {
-        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), list));
+    const auto designation = [](const char* typed,
+                                data::SpanishDots dots = data::SpanishDots::Kept) {
+        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), dots));
     };
     const auto standard = [](const char* kind, const char* number) {
         return data::indexRangeOf(
@@ -76,7 +77,7 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
     // "%" and "_" typed are searched as themselves, so they belong to the fixed beginning.
     EXPECT_EQ(designation("50%N_*"),
               QStringLiteral("vse.znac_s >= '50%N_' AND vse.znac_s < '50%N`'"));
-    EXPECT_EQ(designation("F.1140", QStringLiteral("ESP - Španělsko")),
+    EXPECT_EQ(designation("F.1140", data::SpanishDots::Dropped),
               QStringLiteral("vse.znac_s >= 'F1140' AND vse.znac_s < 'F1141'"));
     EXPECT_EQ(designation("*CrNi*"), QString());
 
@@ -141,13 +142,14 @@ protected:
 // The index range only spares reading: every search finds what its condition alone finds.
 TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
 {
-    const QString spanish = QStringLiteral("ESP - Španělsko");
+    const auto spanish = data::SpanishDots::Dropped;
     struct Case {
         QString condition;
         bool findsSome;
     };
-    const auto designation = [](const char* typed, const QString& list = QString()) {
-        return data::designationCondition(QString::fromUtf8(typed), list);
+    const auto designation = [](const char* typed,
+                                data::SpanishDots dots = data::SpanishDots::Kept) {
+        return data::designationCondition(QString::fromUtf8(typed), dots);
     };
     const auto standard = [](const char* kind, const char* number) {
         return data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number));

@@ -108,8 +108,9 @@ TEST_P(DemoBuilderTest, GradesCarryTheirSearchFormsCompositionsAndSimilarity)
              c->rows(QStringLiteral("SELECT zeme, znacka, znac, wer, norma_hl FROM vse"))) {
             const QString country = row[0].toString();
             EXPECT_EQ(row[2].toString(),
-                      data::NormalizeDesignation(
-                          row[1], country == QLatin1String("ESP") ? country : QString()));
+                      data::NormalizeDesignation(row[1], country == QLatin1String("ESP")
+                                                             ? data::SpanishDots::Dropped
+                                                             : data::SpanishDots::Kept));
             const QString wer = row[3].toString();
             EXPECT_TRUE(wer.isEmpty() || wer.endsWith(QChar(7))) << qPrintable(row[1].toString());
             const QString standard = row[4].toString();

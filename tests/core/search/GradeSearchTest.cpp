@@ -146,6 +146,37 @@ TEST_P(GradeSearchTest, StandardByKindNumberOrBoth)
         EXPECT_EQ(foundByStandard(c.kind, c.number), c.expected) << c.kind << "/" << c.number;
 }
 
+// Spanish F and C grades are stored without their dots: whenever Spain is searched, alone, with
+// other countries or among all, the typed dots go too; without Spain they are kept. Numbers of
+// standards keep their dots, as they are stored.
+TEST_P(GradeSearchTest, SpanishDesignationsAreFoundWheneverSpainIsSearched)
+{
+    gradefixture::addGrades(*connection, data::DatabaseKind::Ferrous,
+                            {grade(12, "ESP", "UNE", "36011", "F.1140", 0),
+                             grade(13, "ESP", "UNE", "F.1140", "C45k", 0)});
+    const QString spain = QStringLiteral("ESP");
+    const QString czech = QStringLiteral("CZE");
+    const struct {
+        QStringList countries;
+        Keys expected;
+    } cases[] = {
+        {{spain}, {12}},
+        {{czech, spain}, {12}},
+        {{}, {12}},
+        {{czech}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(foundByDesignation("F.1140", c.countries), c.expected)
+            << qPrintable(c.countries.join(','));
+        EXPECT_EQ(foundByDesignation("f.11*", c.countries), c.expected)
+            << qPrintable(c.countries.join(','));
+        GradeSearch search = standardSearch();
+        const int found = search.run({QString(), QString(), QStringLiteral("F.1140")}, c.countries);
+        EXPECT_EQ(found, c.countries == QStringList{czech} ? 0 : 1)
+            << qPrintable(c.countries.join(','));
+    }
+}
+
 TEST_P(GradeSearchTest, AllCountriesAreTheSearchedListWithoutDan)
 {
     EXPECT_EQ(foundByDesignation("11373"), Keys{1});
