@@ -29,14 +29,14 @@ int printQuery(CommandContext& context, const QString& statement)
     return 0;
 }
 
-// The search window's statement for a criterion, over the chosen countries or every country a
-// search covers.
+// The search window's statement for a criterion, over the chosen countries or every country of
+// the database.
 int printSearch(CommandContext& context, const CountrySelection& countries,
                 const QString& criterion)
 {
-    const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
-    return printQuery(context, data::gradeSearchQuery(context.jazykData(),
-                                                      data::countryCondition(codes), criterion));
+    return printQuery(context,
+                      data::gradeSearchQuery(context.jazykData(),
+                                             data::countryCondition(countries.codes), criterion));
 }
 
 } // namespace

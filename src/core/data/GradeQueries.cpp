@@ -56,15 +56,6 @@ const QStringList& databaseCountryCodes(data::DatabaseKind kind)
     return kind == data::DatabaseKind::Ferrous ? ferrous : nonFerrous;
 }
 
-const QStringList& searchAllCountryCodes()
-{
-    static const QStringList codes =
-        QStringLiteral("AUS,AUT,BEL,BGR,BRA,CAN,CHE,CHN,CZE,DEU,EHS,ESP,FIN,FRA,GBR,HUN,IRN,ISO,"
-                       "ITA,JPN,KOR,NOR,POL,ROM,RUS,SWE,USA,SRB,IND")
-            .split(QLatin1Char(','));
-    return codes;
-}
-
 QString countryCondition(const QStringList& codes)
 {
     QStringList terms;
@@ -147,12 +138,14 @@ QString gradeSearchQuery(const QString& jazykData, const QString& countryConditi
     // The condition decides; an index range of the stored search keys, where the pattern has a
     // fixed beginning, spares reading the grades it cannot find.
     const QString range = indexRangeOf(criterion);
+    const QString countries = countryCondition.trimmed().isEmpty()
+                                  ? QString()
+                                  : QLatin1Char('(') + countryCondition + QStringLiteral(") AND ");
     return orderedByCountry(
         QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,"
-                       "%1vyznam FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
+                       "%1vyznam FROM vse LEFT JOIN mat ON vse.mat=mat.mat WHERE ")
             .arg(jazykData) +
-        countryCondition + QStringLiteral(") AND ") + criterion +
-        (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
+        countries + criterion + (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
 }
 
 } // namespace data

@@ -12,13 +12,9 @@
 namespace data
 {
 
-// The countries of a database in ascending order: the rows of a grade table of all countries
-// come in this order.
+// The countries the demonstration databases are built with, in ascending order. A database
+// may hold others after an update: "all countries" means what the database holds.
 const QStringList& databaseCountryCodes(data::DatabaseKind kind);
-
-// The countries a search covers when the user chooses all of them. A fixed list of the
-// ferrous countries, used for both databases (so DAN is never among them).
-const QStringList& searchAllCountryCodes();
 
 // "zeme='CZE' OR zeme='DEU'": codes in capitals, in the order given; empty for no code.
 QString countryCondition(const QStringList& codes);
@@ -49,7 +45,8 @@ QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
                         const QString& countryCondition);
 
 // The grades of the chosen countries that meet a designation or standard condition, with
-// their material meaning; ordered by country and key.
+// their material meaning; ordered by country and key. An empty country condition means all
+// countries.
 QString gradeSearchQuery(const QString& jazykData, const QString& countryCondition,
                          const QString& criterion);
 

@@ -6,7 +6,6 @@
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
-#include "results/SearchCountries.h"
 
 namespace search
 {
@@ -43,9 +42,7 @@ int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCo
     const db::Dialect& dialect = m_connection.dialect();
     m_connection.execute(dialect.createTableAs(
         m_workingTable,
-        data::gradeSearchQuery(
-            m_jazykData, data::countryCondition(results::searchedCountryCodes(chosenCountries)),
-            condition)));
+        data::gradeSearchQuery(m_jazykData, data::countryCondition(chosenCountries), condition)));
     const int found =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_workingTable).toInt();
     if (found == 0) {

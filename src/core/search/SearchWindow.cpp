@@ -26,8 +26,7 @@ SearchWindow::~SearchWindow()
 QStringList SearchWindow::standardKinds()
 {
     try {
-        return results::standardKinds(connection(),
-                                      results::searchedCountryCodes(countries().codes()));
+        return results::standardKinds(connection(), countries().codes());
     } catch (const std::exception& error) {
         reportFailure(error);
         return {QString()};

@@ -104,11 +104,8 @@ TEST(GradeQueries, CountryConditionQuotesCodesInCapitals)
     EXPECT_EQ(data::countryCondition({}), QString());
 }
 
-TEST(GradeQueries, SearchOfAllCountriesLeavesOutDenmark)
+TEST(GradeQueries, DemonstrationCountriesOfEachDatabase)
 {
-    const QStringList& all = data::searchAllCountryCodes();
-    EXPECT_EQ(all.size(), 29);
-    EXPECT_FALSE(all.contains(QStringLiteral("DAN")));
     EXPECT_EQ(data::databaseCountryCodes(data::DatabaseKind::Ferrous).size(), 29);
     EXPECT_EQ(data::databaseCountryCodes(data::DatabaseKind::NonFerrous).size(), 25);
     EXPECT_TRUE(

@@ -168,12 +168,11 @@ TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
         {standard("JUS", "C.B0.500"), true}, {standard("*", "100*"), true},
         {standard("D'N", "17%40_"), false},
     };
-    const QString everywhere = data::countryCondition(data::searchAllCountryCodes());
     for (const Case& c : cases) {
-        const std::set<int> alone = keysOf(QStringLiteral("SELECT key_int FROM vse WHERE (") +
-                                           everywhere + QStringLiteral(") AND ") + c.condition);
+        const std::set<int> alone =
+            keysOf(QStringLiteral("SELECT key_int FROM vse WHERE ") + c.condition);
         EXPECT_EQ(keysOf(QStringLiteral("SELECT key_int FROM (%1) q")
-                             .arg(data::gradeSearchQuery(QString(), everywhere, c.condition))),
+                             .arg(data::gradeSearchQuery(QString(), QString(), c.condition))),
                   alone)
             << c.condition.toStdString();
         EXPECT_EQ(!alone.empty(), c.findsSome) << c.condition.toStdString();
