@@ -248,6 +248,14 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     click(window, "SSCommand3");
     EXPECT_EQ(messages(), QStringList{app::txt(502)});
     EXPECT_FALSE(grid->isVisible());
+    // A designation of blanks and dashes only is typed, and finds nothing; blanks alone say
+    // nothing.
+    typeInto(window, "txtOznaceni", QStringLiteral(" - "));
+    click(window, "SSCommand3");
+    EXPECT_EQ(messages(), (QStringList{app::txt(502), app::txt(502)}));
+    typeInto(window, "txtOznaceni", QStringLiteral("   "));
+    click(window, "SSCommand3");
+    EXPECT_EQ(messages().size(), 2);
 
     window.close();
     EXPECT_EQ(objectsOf(QStringLiteral("^(pracovni|chshled|tisk)3x%1(_[0-9]+|_ozn)?$").arg(number)),

@@ -50,6 +50,8 @@ bool CommandSet::open(const QString& baseStatement)
     m_baseRows.reset();
     m_history.reset(baseStatement);
     m_tag = baseStatement;
+    // The new table is in its ascending order, so the sort offers descending again.
+    m_sort = SortDirection();
     for (const QString& key : hiddenButtons())
         m_toolbar.setVisible(key, false);
     m_toolbar.setVisible(QStringLiteral("tlbVD"), false);

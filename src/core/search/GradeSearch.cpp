@@ -32,6 +32,13 @@ QString GradeSearch::criterion(const SearchCriteria& criteria,
     return data::standardCondition(criteria.standardKind, criteria.standardNumber);
 }
 
+bool GradeSearch::nothingTyped(const SearchCriteria& criteria) const
+{
+    if (m_mode == SearchMode::Designation)
+        return criteria.designation.trimmed().isEmpty();
+    return criteria.standardKind.trimmed().isEmpty() && criteria.standardNumber.trimmed().isEmpty();
+}
+
 int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries)
 {
     const QString condition = criterion(criteria, chosenCountries);

@@ -53,6 +53,10 @@ public:
     // empty when the fields of the mode are blank (the search then does not run).
     QString criterion(const SearchCriteria& criteria, const QStringList& chosenCountries) const;
 
+    // True when only blanks were typed into the fields of the mode: nothing to search and
+    // nothing to say. Text that normalises to nothing (" - ") is typed, and finds nothing.
+    bool nothingTyped(const SearchCriteria& criteria) const;
+
     // Runs the search over the chosen countries (none: all) and returns how many grades it
     // found. When it finds none both working tables are gone afterwards. A search on blank
     // criteria returns 0 and touches nothing.

@@ -100,6 +100,9 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
         // A new model reset drops the selection model's connection target: bind again.
         onTableLoaded();
         refreshCounters();
+        // A new base table offers descending again.
+        if (isActiveResultWindow())
+            showSortOffer();
     });
     connect(core, &results::CommandSet::currentRowChanged, this,
             &ResultWindowBase::onCommandsCurrentRow);
@@ -211,9 +214,14 @@ bool ResultWindowBase::Predej(const QString& condition)
 void ResultWindowBase::SetrX()
 {
     m_commands->SetrX();
+    showSortOffer();
+    m_grid->setFocus();
+}
+
+void ResultWindowBase::showSortOffer()
+{
     if (QAction* item = m_host.menuItem(QStringLiteral("mnuSetr")))
         item->setText(app::txt(m_commands->sortDirection().offered()));
-    m_grid->setFocus();
 }
 
 void ResultWindowBase::ToggleFind(bool on)
@@ -411,8 +419,7 @@ void ResultWindowBase::activated()
     app::MainWindowState& state = m_host.state();
     state.frm = kind();
     renderToolbar();
-    if (QAction* item = m_host.menuItem(QStringLiteral("mnuSetr")))
-        item->setText(app::txt(m_commands->sortDirection().offered()));
+    showSortOffer();
     if (QAction* pop = m_host.menuItem(QStringLiteral("mnuPop1"))) {
         pop->setText(app::txt(371));
         pop->setVisible(true);

@@ -121,6 +121,8 @@ private:
     void showFailure(const QString& description);
     void showPopupMenu(const QPoint& globalPosition);
     void renderToolbar();
+    // The caption of the main menu's sort item: the direction this window offers.
+    void showSortOffer();
     // The counters in sight: the first row shown, else the last one.
     const CounterRow* shownCounters() const;
     void unload();

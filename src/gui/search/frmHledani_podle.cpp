@@ -223,10 +223,10 @@ void frmHledani_podle::search()
     const search::SearchCriteria criteria{m_designation->text(), m_kind->text(), m_number->text()};
     if (searchWindow().hasResult())
         return; // the search button is off in the result state
-    if (searchWindow()
-            .gradeSearch()
-            .criterion(criteria, searchWindow().countries().codes())
-            .isEmpty()) {
+    const search::GradeSearch& gradeSearch = searchWindow().gradeSearch();
+    if (gradeSearch.criterion(criteria, searchWindow().countries().codes()).isEmpty()) {
+        if (!gradeSearch.nothingTyped(criteria))
+            ShowMessage(this, app::txt(searchWindow().notFoundText()));
         firstField()->setFocus();
         return;
     }
