@@ -206,6 +206,9 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
     EXPECT_FALSE(window.toolbar()->button(QStringLiteral("tlbFil"))->isEnabled());
+    // Before a search there is no grade to show the composition of, nothing to filter.
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdChemSloz"))->isEnabled());
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
     const int inputHeight = window.height();
 
     // Typed with blanks and a dash, found in its search form.
@@ -222,6 +225,8 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hledat dle značky (Značka = x5crni 18-10)"));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("SSCommand3"))->isEnabled());
     EXPECT_TRUE(window.toolbar()->button(QStringLiteral("tlbFil"))->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdChemSloz"))->isEnabled());
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
     EXPECT_EQ(window.recordCounter(), QStringLiteral("Záznam : 1/%1").arg(expected.size()));
     EXPECT_EQ(grid->model()->headerData(grid->model()->columnCount() - 1, Qt::Horizontal),
               QStringLiteral("Materiál"));

@@ -257,7 +257,7 @@ void frmHledani_podle::showInputState()
     m_results->hide();
     m_pane->hide();
     m_search->setEnabled(true);
-    m_showComposition->setEnabled(true);
+    m_showComposition->setEnabled(false); // no grade to show the composition of
     m_hideComposition->setEnabled(false);
     setWindowTitle(searchWindow().caption());
     fitFrame();
@@ -301,7 +301,7 @@ void frmHledani_podle::onDisplayModeChanged(results::DisplayMode mode)
 {
     const bool composition = mode != results::DisplayMode::Basic && searchWindow().hasResult();
     m_pane->setVisible(composition);
-    m_showComposition->setEnabled(!composition);
+    m_showComposition->setEnabled(!composition && searchWindow().hasResult());
     m_hideComposition->setEnabled(composition);
     if (composition)
         m_pane->render(searchWindow().composition());
