@@ -367,6 +367,13 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(shownKeys(*found), expected);
     EXPECT_EQ(found->countryText(), QStringLiteral("Zem : 'CZE' OR 'DEU' OR "));
+    // The query information names the countries and the limits that were searched.
+    found->Dotazy();
+    ASSERT_NE(frmDotazy::current(), nullptr);
+    const QString info = frmDotazy::current()->plainText();
+    EXPECT_TRUE(info.contains(QStringLiteral("Zem : 'CZE'  NEBO 'DEU'"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("C : 0,4 - 0,5"))) << info.toStdString();
+    frmDotazy::current()->close();
     // The composition layout is in force; the panel shows the current grade.
     ASSERT_TRUE(found->compositionPane()->isVisible());
     EXPECT_TRUE(found->compositionPane()->panel()->item(0, 1)->text().contains(QLatin1Char(',')));

@@ -1,7 +1,11 @@
 #include "equivalents/FoundStandardsWindow.h"
 
+#include "data/FilterDescriptionFiles.h"
 #include "db/DbError.h"
+#include "equivalents/CompositionEntryFile.h"
 #include "results/RowHandOverButtons.h"
+
+#include <QDir>
 
 namespace equivalents
 {
@@ -32,6 +36,11 @@ int FoundStandardsWindow::search(const CompositionEntry& entry)
         reportFailure(error);
         return 0;
     }
+    // The base table's own criteria, described as a filter's are; the window's closing
+    // removes the file with those of its filters.
+    const QString name = data::filterDescriptionFileName(context().workstation, CisSoub(), 0);
+    if (writeFilterDescription(QDir(context().tempFolder).filePath(name), entry))
+        m_criteriaFile = name;
     if (found > 0)
         showTable();
     return found;

@@ -33,6 +33,9 @@ public:
     bool loadEntry(CompositionEntry& entry) const { return m_standards.loadEntry(entry); }
     // Shows the table as it is now, also when a correction left it empty.
     void showTable();
+    // The file in the temp folder that describes the limits of the last search, for the query
+    // information (chs3x1_0.txt); empty before a search.
+    QString criteriaFileName() const { return m_criteriaFile; }
 
 protected:
     QStringList hiddenButtons() const override;
@@ -42,6 +45,7 @@ protected:
 
 private:
     FoundStandards m_standards;
+    QString m_criteriaFile;
 };
 
 } // namespace equivalents

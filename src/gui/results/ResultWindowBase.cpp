@@ -279,6 +279,9 @@ void ResultWindowBase::Dotazy()
         info->Predej_Info({windowTitle(), slot, step.kind, step.number, step.designation,
                            slot == 0 ? countryText() : QString(), QString()},
                           this, history.MaxView(), temp);
+        if (slot == 0 && !baseCriteriaFile().isEmpty())
+            info->Predej_Info({windowTitle(), 0, baseCriteriaFile(), {}, {}, {}, {}}, this,
+                              history.MaxView(), temp);
     }
     const data::QueryInfo& find = history.ViewInfo(history.findInfoSlot());
     if (!find.kind.isEmpty() || !find.number.isEmpty() || !find.designation.isEmpty())

@@ -103,6 +103,9 @@ protected:
     virtual void onCurrentRowChanged(int row) { Q_UNUSED(row) }
     virtual void onDisplayModeChanged(results::DisplayMode mode) { Q_UNUSED(mode) }
     virtual void onActivated() {}
+    // A file in the temp folder that describes the criteria of the base table (a search by
+    // composition), shown by the query information after the countries; empty for none.
+    virtual QString baseCriteriaFile() const { return {}; }
     // The window as the desktop sees it: its frame in the main window's area, or itself.
     QWidget* frame();
 

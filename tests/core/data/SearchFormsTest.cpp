@@ -1,4 +1,5 @@
 #include "data/SearchForms.h"
+#include "data/GradeQueries.h"
 
 #include "support/QtPrinting.h"
 
@@ -128,6 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
         // No standard parts: empty kind and number.
         ConditionCase{"((znac LIKE 'S235*'))", "", "", "'S235*'"},
         ConditionCase{"(zeme='CZE')", "", "", ""}, ConditionCase{"", "", "", ""}));
+
+// The conditions as the searches build them give back what was typed: no LIKE escape, no
+// doubled apostrophe, "*" for the wildcard.
+TEST(SearchForms, SplitConditionShowsTypedValuesWithoutEscapes)
+{
+    const struct {
+        QString condition;
+        const char* kind;
+        const char* number;
+        const char* designation;
+    } cases[] = {
+        {data::designationCondition(QStringLiteral("X5_*")), "", "", "'X5_*'"},
+        {data::designationCondition(QStringLiteral("D'ARC*")), "", "", "'D'ARC*'"},
+        {data::designationCondition(QStringLiteral("50%\\Ni")), "", "", "'50%\\Ni'"},
+        {data::standardCondition(QStringLiteral("D'N"), QStringLiteral("17%40_")), "'D'N'",
+         "'17%40_'", ""},
+        {data::standardCondition(QStringLiteral("O'N**"), QString()), "'O'N*'", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QueryInfo info = SplitStandardCondition(c.condition);
+        EXPECT_EQ(info.kind, QString::fromUtf8(c.kind)) << qPrintable(c.condition);
+        EXPECT_EQ(info.number, QString::fromUtf8(c.number)) << qPrintable(c.condition);
+        EXPECT_EQ(info.designation, QString::fromUtf8(c.designation)) << qPrintable(c.condition);
+    }
+}
 
 struct CompositionCase {
     QVariant sign;
