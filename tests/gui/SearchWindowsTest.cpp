@@ -4,6 +4,7 @@
 
 #include "DialogChecks.h"
 
+#include "app/Settings.h"
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
 #include "controls/Twips.h"
@@ -382,8 +383,10 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
                                results::ResultGrid::FoundStandardsComposition);
     EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("zadani%1.txt").arg(number))));
 
-    // Correction: the entry comes back as it was typed; C from 0,3 now.
-    guitest::whenShown<gui::frmChemSlozEkv>([](gui::frmChemSlozEkv& entry) {
+    // Correction: the entry comes back as it was typed and takes the window's place; C from
+    // 0,3 now.
+    guitest::whenShown<gui::frmChemSlozEkv>([found](gui::frmChemSlozEkv& entry) {
+        EXPECT_FALSE(found->isVisible());
         EXPECT_EQ(entry.entry().row(0).minimum, QStringLiteral("0,4"));
         EXPECT_EQ(entry.entry().row(0).maximum, QStringLiteral("0,5"));
         entry.entry().setLimit(0, equivalents::LimitColumn::Minimum, QStringLiteral("0,3"));
@@ -413,12 +416,35 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     });
     found->Oprava();
     EXPECT_EQ(found->model()->rowCount(), 0);
+    EXPECT_TRUE(found->isVisible());
+    // Said once: no text 501 about the emptied table after text 508.
+    EXPECT_EQ(messages(), QStringList{app::txt(508)});
 
     found->close();
     EXPECT_EQ(objectsOf(QStringLiteral("^(pracnalez|tisk)3x%1(_[0-9]+|_ozn)?$").arg(number)),
               QStringList());
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("ozn%1.bin").arg(number))));
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("zadani%1.txt").arg(number))));
+}
+
+// The found-standards window of a cancelled search was never seen: the position the user keeps
+// for it stays as it was.
+TEST_P(SearchWindowsTest, CancelledCompositionSearchKeepsTheStoredWindowPosition)
+{
+    app::Settings settings{temp.filePath(QStringLiteral("settings"))};
+    settings.setValue(app::SettingKey::Position, QStringLiteral("1"));
+    host->positionSettings = &settings;
+    guitest::whenShown<gui::frmZeme>([](gui::frmZeme& countries) {
+        QTimer::singleShot(0, [] {
+            guitest::whenShown<gui::frmChemSlozEkv>(
+                [](gui::frmChemSlozEkv& entry) { entry.reject(); });
+        });
+        QTest::mouseClick(countries.findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(openCompositionSearch(*host, nullptr, nullptr), nullptr);
+    EXPECT_EQ(settings.formPosition(QStringLiteral("frmNalezeneNormy")), QStringLiteral("0,0"));
+    host->positionSettings = nullptr;
 }
 
 TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQueryInformation)

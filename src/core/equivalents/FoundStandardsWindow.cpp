@@ -34,7 +34,7 @@ int FoundStandardsWindow::search(const CompositionEntry& entry)
         found = m_standards.search(entry, countries().codes());
     } catch (const db::DbError& error) {
         reportFailure(error);
-        return 0;
+        return SearchFailed;
     }
     // The base table's own criteria, described as a filter's are; the window's closing
     // removes the file with those of its filters.
@@ -48,7 +48,7 @@ int FoundStandardsWindow::search(const CompositionEntry& entry)
 
 void FoundStandardsWindow::showTable()
 {
-    open(m_standards.baseStatement());
+    open(m_standards.baseStatement(), EmptyBase::Silent);
 }
 
 QStringList FoundStandardsWindow::hiddenButtons() const

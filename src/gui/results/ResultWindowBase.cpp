@@ -520,6 +520,7 @@ QWidget* ResultWindowBase::frame()
 void ResultWindowBase::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_everShown = true;
     followSubWindow(qobject_cast<QMdiSubWindow*>(parentWidget()));
 }
 
@@ -552,7 +553,8 @@ void ResultWindowBase::unload()
     if (activeWindow() == this)
         activeWindow() = nullptr;
     registry().removeAll(this);
-    if (m_host.settings())
+    // A window the user never saw (a cancelled search) has no position of its own to keep.
+    if (m_host.settings() && m_everShown)
         storeFormPosition(frame(), *m_host.settings());
     // The query information has no window left to show.
     frmDotazy* info = frmDotazy::current();

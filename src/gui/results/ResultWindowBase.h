@@ -143,5 +143,6 @@ private:
     bool m_compactCounters = false;
     bool m_firstActivation = true;
     bool m_unloaded = false;
+    bool m_everShown = false;
     bool m_syncingRow = false;
 };

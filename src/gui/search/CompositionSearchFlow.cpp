@@ -27,6 +27,8 @@ void searchOnConfirm(gui::frmChemSlozEkv& dialog, frmNalezeneNormy& window, int&
 {
     dialog.setConfirmAction([&window, &found](const equivalents::CompositionEntry& entry) {
         found = window.foundStandards().search(entry);
+        if (found == equivalents::FoundStandardsWindow::SearchFailed)
+            return equivalents::Confirmation::failed(); // said by the window
         return found > 0 ? equivalents::Confirmation::accepted()
                          : equivalents::Confirmation::nothingFound();
     });
