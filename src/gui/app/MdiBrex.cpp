@@ -312,8 +312,10 @@ void MdiBrex::refreshToolbar()
 {
     for (const QString& key : MainToolbar::keys()) {
         // The window-opening buttons need a database; arranging windows and the exit do not.
-        const bool needsDatabase = openedWindows().contains(key);
-        m_toolbar->button(key)->setEnabled((!needsDatabase || m_databaseMenusOn) && available(key));
+        // They grey with the function menu, as the menu items they stand for do.
+        const bool opensWindow = openedWindows().contains(key);
+        const bool offered = m_databaseMenusOn && m_wanted.value(QStringLiteral("mnuFunkce"), true);
+        m_toolbar->button(key)->setEnabled((!opensWindow || offered) && available(key));
     }
     m_toolbar->countryList()->setEnabled(m_openers.count(OpenedWindow::GradeTable) > 0);
 }
@@ -333,6 +335,7 @@ void MdiBrex::EnableFunctionMenus(bool enabled)
 {
     for (const QString& item : app::functionMenuItems())
         setWanted(item, enabled);
+    refreshToolbar();
 }
 
 void MdiBrex::ShowMechanicalCommandsOfMainWindow()
