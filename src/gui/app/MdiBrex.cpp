@@ -27,6 +27,7 @@
 #include "widgets/ShellIcons.h"
 #include "widgets/StandardBoxes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -205,6 +206,7 @@ void MdiBrex::connectCommands()
             onCountryChosen(index);
     });
     countries->installEventFilter(this);
+    countries->view()->installEventFilter(this);
 }
 
 QAction* MdiBrex::menuItem(const QString& name) const
@@ -728,7 +730,14 @@ bool MdiBrex::eventFilter(QObject* watched, QEvent* event)
         m_menus->menu(QStringLiteral("mnuFunkce"))->popup(menuEvent->globalPos());
         return true;
     }
-    if (watched == m_toolbar->countryList() && event->type() == QEvent::KeyPress) {
+    QComboBox* countries = m_toolbar->countryList();
+    // Arrow keys and the wheel on the closed list scroll through it; whatever is picked from
+    // the open list is a choice, however the list was opened.
+    if (watched == countries->view() && event->type() == QEvent::Show)
+        m_state.zCombo = false;
+    if (watched == countries && event->type() == QEvent::Wheel)
+        m_state.zCombo = true;
+    if (watched == countries && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         m_state.zCombo = app::isScrollKey(key);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
