@@ -48,6 +48,18 @@ protected:
                                OpenedWindow::MechanicalProperties})
             main->setWindowOpener(w, [this, w] { opened << w; });
     }
+    // The country list of a main window logged in to a ferrous database, its windows
+    // recorded instead of opened; null when the login failed.
+    QComboBox* countryListAfterLogin()
+    {
+        createDatabases(*server, {QStringLiteral("BREX32_Z")});
+        startMainWindow(server->params().databasePrefix);
+        installOpeners();
+        logIn(server->params());
+        if (!main->session().isConnected())
+            return nullptr;
+        return main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    }
     QList<OpenedWindow> opened;
 };
 
@@ -344,12 +356,8 @@ TEST_P(LoginTest, TitleScreenHidesTheChoiceWhileAnotherWindowIsOpen)
 
 TEST_P(LoginTest, CountryListOpensTheGradeTableOnChoiceNotWhileScrolling)
 {
-    createDatabases(*server, {QStringLiteral("BREX32_Z")});
-    startMainWindow(server->params().databasePrefix);
-    installOpeners();
-    logIn(server->params());
-    ASSERT_TRUE(main->session().isConnected());
-    auto* countries = main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    QComboBox* countries = countryListAfterLogin();
+    ASSERT_NE(countries, nullptr);
     ASSERT_TRUE(countries->isEnabled());
 
     QTest::keyClick(countries, Qt::Key_Down);
@@ -377,12 +385,8 @@ TEST_P(LoginTest, CountryListOpensTheGradeTableOnChoiceNotWhileScrolling)
 // arrow keys, after the wheel, or with the list opened by Alt+Down.
 TEST_P(LoginTest, CountryListOpensOnAPickFromTheOpenListAfterScrolling)
 {
-    createDatabases(*server, {QStringLiteral("BREX32_Z")});
-    startMainWindow(server->params().databasePrefix);
-    installOpeners();
-    logIn(server->params());
-    ASSERT_TRUE(main->session().isConnected());
-    auto* countries = main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    QComboBox* countries = countryListAfterLogin();
+    ASSERT_NE(countries, nullptr);
     QAbstractItemView* list = countries->view();
     const auto scrollByKeys = [countries] {
         QTest::keyClick(countries, Qt::Key_Down);
