@@ -47,9 +47,4 @@ CountrySelection CountrySelection::read(const QCommandLineParser& parser, data::
     return selection;
 }
 
-QString CountrySelection::listText() const
-{
-    return codes.size() == 1 ? codes.front() : QString();
-}
-
 } // namespace cli

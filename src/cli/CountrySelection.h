@@ -21,8 +21,6 @@ struct CountrySelection {
     // The --countries of a parsed line; all countries when it is missing. Throws UsageError
     // for a code the database does not know.
     static CountrySelection read(const QCommandLineParser& parser, data::DatabaseKind kind);
-    // The text of the main window's country list: a single country's code, else empty.
-    QString listText() const;
 };
 
 } // namespace cli

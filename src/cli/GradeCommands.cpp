@@ -29,14 +29,14 @@ int printQuery(CommandContext& context, const QString& statement)
     return 0;
 }
 
-// The search window's statement for a criterion, over the chosen countries or every country a
-// search covers.
+// The search window's statement for a criterion, over the chosen countries or every country of
+// the database.
 int printSearch(CommandContext& context, const CountrySelection& countries,
                 const QString& criterion)
 {
-    const QStringList codes = countries.all ? data::searchAllCountryCodes() : countries.codes;
-    return printQuery(context, data::gradeSearchQuery(context.server().backend, context.jazykData(),
-                                                      data::countryCondition(codes), criterion));
+    return printQuery(context,
+                      data::gradeSearchQuery(context.server().backend, context.jazykData(),
+                                             data::countryCondition(countries.codes), criterion));
 }
 
 } // namespace
@@ -69,8 +69,8 @@ int DesignationSearchCommand::run(const CommandArguments& arguments, CommandCont
     const CountrySelection countries =
         CountrySelection::read(arguments.options, context.options().database);
     arguments.expectAtMost(1);
-    const QString criterion =
-        data::designationCondition(arguments.positional.value(0), countries.listText());
+    const QString criterion = data::designationCondition(arguments.positional.value(0),
+                                                         data::spanishDotsAmong(countries.codes));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search designation needs a pattern"));
     return printSearch(context, countries, criterion);
@@ -92,9 +92,8 @@ int StandardSearchCommand::run(const CommandArguments& arguments, CommandContext
     const CountrySelection countries =
         CountrySelection::read(arguments.options, context.options().database);
     arguments.expectAtMost(0);
-    const QString criterion =
-        data::standardCondition(arguments.options.value(KindOption),
-                                arguments.options.value(NumberOption), countries.listText());
+    const QString criterion = data::standardCondition(arguments.options.value(KindOption),
+                                                      arguments.options.value(NumberOption));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search standard needs --kind or --number"));
     return printSearch(context, countries, criterion);

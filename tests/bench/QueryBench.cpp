@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     std::printf("build: %.1f s, peak memory %ld MB, file %lld MB\n\n", built.seconds,
                 built.peakKb / 1024, QFileInfo(database).size() / (1024 * 1024));
 
-    const QString all = data::countryCondition(data::searchAllCountryCodes());
+    const QString all; // every country of the database
     const QString czeDeu = data::countryCondition({QStringLiteral("CZE"), QStringLiteral("DEU")});
     const std::vector<Query> queries = {
         {"designation X5CrNi*",

@@ -86,6 +86,27 @@ TEST_P(BrowseCommandsTest, DesignationTypedWithOrWithoutBlanksAndDashes)
     }
 }
 
+// The Spanish F and C series are searched without their dots whenever Spain is searched.
+TEST_P(BrowseCommandsTest, SpanishDesignationWithDotsIsFoundWheneverSpainIsSearched)
+{
+    const struct {
+        const char* countries;
+        QStringList expected;
+    } cases[] = {
+        {"ESP", {QStringLiteral("F.1140")}},
+        {"CZE,ESP", {QStringLiteral("F.1140")}},
+        {"all", {QStringLiteral("F.1140")}},
+        {"CZE,DEU", {}},
+    };
+    for (const auto& c : cases) {
+        const CliRun result =
+            run({QStringLiteral("search"), QStringLiteral("designation"), QStringLiteral("F.1140"),
+                 QStringLiteral("--countries"), QString::fromUtf8(c.countries)});
+        ASSERT_EQ(result.status, 0) << c.countries << result.err.toStdString();
+        EXPECT_EQ(column(result, QStringLiteral("znacka")), c.expected) << c.countries;
+    }
+}
+
 TEST_P(BrowseCommandsTest, TypedWildcardsAndQuotesAreSearchedAsText)
 {
     for (const char* typed : {"O'Brien", "%", "_5CrNi18-10", "'; DROP TABLE vse; --"}) {

@@ -11,7 +11,9 @@
 #include "db/Catalog.h"
 #include "shell/ShellCaptions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +22,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace guitest
 {
@@ -42,6 +47,18 @@ protected:
         for (OpenedWindow w : {OpenedWindow::GradeTable, OpenedWindow::SearchByDesignation,
                                OpenedWindow::MechanicalProperties})
             main->setWindowOpener(w, [this, w] { opened << w; });
+    }
+    // The country list of a main window logged in to a ferrous database, its windows
+    // recorded instead of opened; null when the login failed.
+    QComboBox* countryListAfterLogin()
+    {
+        createDatabases(*server, {QStringLiteral("BREX32_Z")});
+        startMainWindow(server->params().databasePrefix);
+        installOpeners();
+        logIn(server->params());
+        if (!main->session().isConnected())
+            return nullptr;
+        return main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
     }
     QList<OpenedWindow> opened;
 };
@@ -339,12 +356,8 @@ TEST_P(LoginTest, TitleScreenHidesTheChoiceWhileAnotherWindowIsOpen)
 
 TEST_P(LoginTest, CountryListOpensTheGradeTableOnChoiceNotWhileScrolling)
 {
-    createDatabases(*server, {QStringLiteral("BREX32_Z")});
-    startMainWindow(server->params().databasePrefix);
-    installOpeners();
-    logIn(server->params());
-    ASSERT_TRUE(main->session().isConnected());
-    auto* countries = main->findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    QComboBox* countries = countryListAfterLogin();
+    ASSERT_NE(countries, nullptr);
     ASSERT_TRUE(countries->isEnabled());
 
     QTest::keyClick(countries, Qt::Key_Down);
@@ -366,6 +379,56 @@ TEST_P(LoginTest, CountryListOpensTheGradeTableOnChoiceNotWhileScrolling)
     EXPECT_TRUE(main->state().fCombo);
     for (int i = 0; i < 30; ++i)
         EXPECT_FALSE(main->menuItem(QStringLiteral("mnuZeme(%1)").arg(i))->isChecked()) << i;
+}
+
+// Scrolling the closed list opens nothing, but a pick from the open list always does: after
+// arrow keys, after the wheel, or with the list opened by Alt+Down.
+TEST_P(LoginTest, CountryListOpensOnAPickFromTheOpenListAfterScrolling)
+{
+    QComboBox* countries = countryListAfterLogin();
+    ASSERT_NE(countries, nullptr);
+    QAbstractItemView* list = countries->view();
+    const auto scrollByKeys = [countries] {
+        QTest::keyClick(countries, Qt::Key_Down);
+        QTest::keyClick(countries, Qt::Key_Down);
+    };
+    const auto scrollByWheel = [countries] {
+        const QPoint centre = countries->rect().center();
+        QWheelEvent wheel(centre, countries->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(countries, &wheel);
+    };
+    const auto pickByMouse = [countries, list] {
+        countries->showPopup();
+        const QModelIndex item = list->model()->index(5, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    };
+    const auto pickByAltDownEnter = [countries, list] {
+        QTest::keyClick(countries, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> scroll;
+        std::function<void()> pick;
+    } cases[] = {
+        {"arrows, then a mouse pick", scrollByKeys, pickByMouse},
+        {"wheel, then a mouse pick", scrollByWheel, pickByMouse},
+        {"arrows, then Alt+Down and Enter", scrollByKeys, pickByAltDownEnter},
+        {"Alt+Down and Enter", [] {}, pickByAltDownEnter},
+    };
+    for (const auto& c : cases) {
+        countries->setEnabled(true);
+        opened.clear();
+        c.scroll();
+        EXPECT_TRUE(opened.isEmpty()) << c.name;
+        c.pick();
+        for (int wait = 0; wait < 100 && opened.isEmpty(); ++wait)
+            QTest::qWait(10);
+        EXPECT_EQ(opened, QList<OpenedWindow>{OpenedWindow::GradeTable}) << c.name;
+        countries->hidePopup();
+    }
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(LoginTest);

@@ -162,7 +162,9 @@ TEST_P(ResultsGradeTableTest, FilterMoveMarkShowMarkedFindAndCloseLeaveNothingBe
     EXPECT_TRUE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
 
     // Ctrl+F: find designations C…; Ctrl+D steps through them and starts again after the last.
-    guitest::whenShown<frmVyhledat>([](frmVyhledat& find) {
+    guitest::whenShown<frmVyhledat>([this](frmVyhledat& find) {
+        // Waiting for the user is no work in progress.
+        EXPECT_EQ(host->progress, 0);
         find.designationField()->setText(QStringLiteral("C*"));
         QTest::mouseClick(find.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
     });

@@ -47,13 +47,12 @@ public:
     data::DatabaseKind databaseKind() const override { return m_kind; }
     QString tempFolder() const override { return m_temp; }
     app::MainWindowState& state() override { return m_state; }
-    app::Settings* settings() override { return nullptr; }
+    app::Settings* settings() override { return positionSettings; }
     QWidget* ownerWindow() override { return nullptr; }
     QAction* menuItem(const QString& name) const override { return m_items.value(name); }
     QMenu* popupMenu() const override { return const_cast<QMenu*>(&m_popup); }
     bool handlesCommandKeys() const override { return false; }
     void showCountries(const QList<int>& menuItems) override { shownCountries = menuItems; }
-    QString countryListText() const override { return QString(); }
     void setProgress(int step) override { progress = step; }
     void windowOpened() override { ++opened; }
     void windowClosed() override
@@ -65,6 +64,7 @@ public:
 
     QList<int> shownCountries;
     int progress = 0;
+    app::Settings* positionSettings = nullptr; // none: windows keep no positions
     int opened = 0;
     int closed = 0;
 

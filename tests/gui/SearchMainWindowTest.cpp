@@ -3,6 +3,7 @@
 
 #include "DemoShellFixture.h"
 #include "DialogChecks.h"
+#include "ResultsTestHost.h"
 #include "db/Catalog.h"
 #include "results/ResultTableModel.h"
 #include "search/frmChemSlozEkv.h"
@@ -11,9 +12,12 @@
 #include "shell/MainWindowState.h"
 #include "widgets/frmZeme.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -30,6 +34,7 @@ TEST_P(SearchMainWindowTest, DesignationSearchFromTheMenuFilteredByComposition)
     frmHledani_podle* window = child<frmHledani_podle>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(main->state().frm, app::WindowKind::SearchByDesignation);
+
     auto* designation = window->findChild<QLineEdit*>(QStringLiteral("txtOznaceni"));
     designation->setText(QStringLiteral("X*"));
     QTest::keyClick(designation, Qt::Key_Return);
@@ -50,12 +55,44 @@ TEST_P(SearchMainWindowTest, DesignationSearchFromTheMenuFilteredByComposition)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(child<frmHledani_podle>(), nullptr);
     EXPECT_EQ(main->state().frm, app::WindowKind::None);
+
     EXPECT_FALSE(db::Catalog(main->session().cnCon()).tableExists(base));
 }
 
 TEST_P(SearchMainWindowTest, CompositionSearchFromTheMenuAndItsCorrection)
 {
     allCountries();
+    // While the entry opens the search, the window-opening buttons grey with the Funkce menu,
+    // and a right click on the entry's grid pops that menu up.
+    const QStringList openers = {QStringLiteral("tlbZkusmo"), QStringLiteral("tlbHledatOznaceni"),
+                                 QStringLiteral("tlbHledatChemSlozeni")};
+    QStringList enabledWhileOpening;
+    QMenu* popped = nullptr;
+    QTimer::singleShot(0, [&, this] {
+        guitest::whenShown<gui::frmChemSlozEkv>([&, this](gui::frmChemSlozEkv& entry) {
+            for (const QString& key : openers)
+                if (main->toolbarButton(key)->isEnabled())
+                    enabledWhileOpening << key;
+            if (main->menuItem(QStringLiteral("mnuFunkce"))->isEnabled())
+                enabledWhileOpening << QStringLiteral("mnuFunkce");
+            QWidget* cells = entry.grid()->viewport();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    cells->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(cells, &click);
+            popped = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popped)
+                popped->close();
+            entry.reject();
+        });
+    });
+    choose("mnuHledatChemSlozeni");
+    EXPECT_EQ(enabledWhileOpening, QStringList());
+    EXPECT_EQ(popped, main->menu(QStringLiteral("mnuFunkce")));
+    EXPECT_EQ(child<frmNalezeneNormy>(), nullptr);
+    for (const QString& key : openers)
+        EXPECT_TRUE(main->toolbarButton(key)->isEnabled()) << key.toStdString();
+    allCountries();
+
     QTimer::singleShot(0, [] {
         enterComposition(QStringLiteral("C"), QStringLiteral("0,4"), QStringLiteral("0,5"));
     });

@@ -4,6 +4,7 @@
 
 #include "DialogChecks.h"
 
+#include "app/Settings.h"
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
 #include "controls/Twips.h"
@@ -206,6 +207,9 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
     EXPECT_FALSE(window.toolbar()->button(QStringLiteral("tlbFil"))->isEnabled());
+    // Before a search there is no grade to show the composition of, nothing to filter.
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdChemSloz"))->isEnabled());
+    EXPECT_FALSE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
     const int inputHeight = window.height();
 
     // Typed with blanks and a dash, found in its search form.
@@ -222,6 +226,8 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hledat dle značky (Značka = x5crni 18-10)"));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("SSCommand3"))->isEnabled());
     EXPECT_TRUE(window.toolbar()->button(QStringLiteral("tlbFil"))->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdChemSloz"))->isEnabled());
+    EXPECT_TRUE(host->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
     EXPECT_EQ(window.recordCounter(), QStringLiteral("Záznam : 1/%1").arg(expected.size()));
     EXPECT_EQ(grid->model()->headerData(grid->model()->columnCount() - 1, Qt::Horizontal),
               QStringLiteral("Materiál"));
@@ -248,6 +254,14 @@ TEST_P(SearchWindowsTest, DesignationSearchGrowsToItsResultAndShrinksBackOnEdit)
     click(window, "SSCommand3");
     EXPECT_EQ(messages(), QStringList{app::txt(502)});
     EXPECT_FALSE(grid->isVisible());
+    // A designation of blanks and dashes only is typed, and finds nothing; blanks alone say
+    // nothing.
+    typeInto(window, "txtOznaceni", QStringLiteral(" - "));
+    click(window, "SSCommand3");
+    EXPECT_EQ(messages(), (QStringList{app::txt(502), app::txt(502)}));
+    typeInto(window, "txtOznaceni", QStringLiteral("   "));
+    click(window, "SSCommand3");
+    EXPECT_EQ(messages().size(), 2);
 
     window.close();
     EXPECT_EQ(objectsOf(QStringLiteral("^(pracovni|chshled|tisk)3x%1(_[0-9]+|_ozn)?$").arg(number)),
@@ -354,6 +368,13 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(shownKeys(*found), expected);
     EXPECT_EQ(found->countryText(), QStringLiteral("Zem : 'CZE' OR 'DEU' OR "));
+    // The query information names the countries and the limits that were searched.
+    found->Dotazy();
+    ASSERT_NE(frmDotazy::current(), nullptr);
+    const QString info = frmDotazy::current()->plainText();
+    EXPECT_TRUE(info.contains(QStringLiteral("Zem : 'CZE'  NEBO 'DEU'"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("C : 0,4 - 0,5"))) << info.toStdString();
+    frmDotazy::current()->close();
     // The composition layout is in force; the panel shows the current grade.
     ASSERT_TRUE(found->compositionPane()->isVisible());
     EXPECT_TRUE(found->compositionPane()->panel()->item(0, 1)->text().contains(QLatin1Char(',')));
@@ -362,8 +383,10 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
                                results::ResultGrid::FoundStandardsComposition);
     EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("zadani%1.txt").arg(number))));
 
-    // Correction: the entry comes back as it was typed; C from 0,3 now.
-    guitest::whenShown<gui::frmChemSlozEkv>([](gui::frmChemSlozEkv& entry) {
+    // Correction: the entry comes back as it was typed and takes the window's place; C from
+    // 0,3 now.
+    guitest::whenShown<gui::frmChemSlozEkv>([found](gui::frmChemSlozEkv& entry) {
+        EXPECT_FALSE(found->isVisible());
         EXPECT_EQ(entry.entry().row(0).minimum, QStringLiteral("0,4"));
         EXPECT_EQ(entry.entry().row(0).maximum, QStringLiteral("0,5"));
         entry.entry().setLimit(0, equivalents::LimitColumn::Minimum, QStringLiteral("0,3"));
@@ -393,12 +416,35 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     });
     found->Oprava();
     EXPECT_EQ(found->model()->rowCount(), 0);
+    EXPECT_TRUE(found->isVisible());
+    // Said once: no text 501 about the emptied table after text 508.
+    EXPECT_EQ(messages(), QStringList{app::txt(508)});
 
     found->close();
     EXPECT_EQ(objectsOf(QStringLiteral("^(pracnalez|tisk)3x%1(_[0-9]+|_ozn)?$").arg(number)),
               QStringList());
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("ozn%1.bin").arg(number))));
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("zadani%1.txt").arg(number))));
+}
+
+// The found-standards window of a cancelled search was never seen: the position the user keeps
+// for it stays as it was.
+TEST_P(SearchWindowsTest, CancelledCompositionSearchKeepsTheStoredWindowPosition)
+{
+    app::Settings settings{temp.filePath(QStringLiteral("settings"))};
+    settings.setValue(app::SettingKey::Position, QStringLiteral("1"));
+    host->positionSettings = &settings;
+    guitest::whenShown<gui::frmZeme>([](gui::frmZeme& countries) {
+        QTimer::singleShot(0, [] {
+            guitest::whenShown<gui::frmChemSlozEkv>(
+                [](gui::frmChemSlozEkv& entry) { entry.reject(); });
+        });
+        QTest::mouseClick(countries.findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(openCompositionSearch(*host, nullptr, nullptr), nullptr);
+    EXPECT_EQ(settings.formPosition(QStringLiteral("frmNalezeneNormy")), QStringLiteral("0,0"));
+    host->positionSettings = nullptr;
 }
 
 TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQueryInformation)

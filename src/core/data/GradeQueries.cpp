@@ -31,9 +31,10 @@ QString kindPattern(const QString& typed)
     return sql::escapeLike(kind);
 }
 
-QString numberPattern(const QString& typed, const QString& countryListText)
+// Numbers of standards are stored with their dots, Spanish ones too.
+QString numberPattern(const QString& typed)
 {
-    return sql::escapeLike(data::NormalizeDesignation(typed.trimmed(), countryListText));
+    return sql::escapeLike(data::NormalizeDesignation(typed.trimmed()));
 }
 
 QString orderedByCountry(const QString& select)
@@ -56,15 +57,6 @@ const QStringList& databaseCountryCodes(data::DatabaseKind kind)
     return kind == data::DatabaseKind::Ferrous ? ferrous : nonFerrous;
 }
 
-const QStringList& searchAllCountryCodes()
-{
-    static const QStringList codes =
-        QStringLiteral("AUS,AUT,BEL,BGR,BRA,CAN,CHE,CHN,CZE,DEU,EHS,ESP,FIN,FRA,GBR,HUN,IRN,ISO,"
-                       "ITA,JPN,KOR,NOR,POL,ROM,RUS,SWE,USA,SRB,IND")
-            .split(QLatin1Char(','));
-    return codes;
-}
-
 QString countryCondition(const QStringList& codes)
 {
     QStringList terms;
@@ -83,16 +75,15 @@ QString countryList(const QStringList& codes)
                : QStringLiteral("zeme IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString designationCondition(const QString& typed, const QString& countryListText)
+QString designationCondition(const QString& typed, data::SpanishDots dots)
 {
-    const QString searchForm = data::NormalizeDesignation(typed.trimmed(), countryListText);
+    const QString searchForm = data::NormalizeDesignation(typed.trimmed(), dots);
     if (searchForm.isEmpty())
         return {};
     return QStringLiteral("(znac LIKE ") + sql::likePattern(searchForm) + QLatin1Char(')');
 }
 
-QString standardCondition(const QString& kind, const QString& number,
-                          const QString& countryListText)
+QString standardCondition(const QString& kind, const QString& number)
 {
     const bool hasKind = !kind.trimmed().isEmpty();
     const bool hasNumber = !number.trimmed().isEmpty();
@@ -103,7 +94,7 @@ QString standardCondition(const QString& kind, const QString& number,
         pattern += KindMark + kindPattern(kind);
     pattern += NumberMark;
     if (hasNumber)
-        pattern += numberPattern(number, countryListText) + StandardEnd;
+        pattern += numberPattern(number) + StandardEnd;
     pattern += QLatin1Char('%');
     return QStringLiteral("(norma_hl LIKE ") + sql::quoteLiteral(pattern) + QLatin1Char(')');
 }
@@ -151,13 +142,15 @@ QString gradeSearchQuery(db::Backend backend, const QString& jazykData,
     // The embedded store would pair the country index with the keys the trigram index gives
     // and seek every key once per country: the keys are read through their own index instead.
     const bool byTrigramKeys = backend == db::Backend::Sqlite && range.contains(trigramTableName());
+    const QString countries = countryCondition.trimmed().isEmpty()
+                                  ? QString()
+                                  : QLatin1Char('(') + countryCondition + QStringLiteral(") AND ");
     return orderedByCountry(
         QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,cislo_int,key_int,"
-                       "%1vyznam FROM vse%2 LEFT JOIN mat ON vse.mat=mat.mat WHERE (")
+                       "%1vyznam FROM vse%2 LEFT JOIN mat ON vse.mat=mat.mat WHERE ")
             .arg(jazykData,
                  byTrigramKeys ? QStringLiteral(" INDEXED BY ") + gradeKeyIndexName() : QString()) +
-        countryCondition + QStringLiteral(") AND ") + criterion +
-        (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
+        countries + criterion + (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range));
 }
 
 } // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ElementLists.h"
+#include "data/SearchForms.h"
 #include "db/ConnectionParams.h"
 
 #include <QString>
@@ -12,13 +13,9 @@
 namespace data
 {
 
-// The countries of a database in ascending order: the rows of a grade table of all countries
-// come in this order.
+// The countries the demonstration databases are built with, in ascending order. A database
+// may hold others after an update: "all countries" means what the database holds.
 const QStringList& databaseCountryCodes(data::DatabaseKind kind);
-
-// The countries a search covers when the user chooses all of them. A fixed list of the
-// ferrous countries, used for both databases (so DAN is never among them).
-const QStringList& searchAllCountryCodes();
 
 // "zeme='CZE' OR zeme='DEU'": codes in capitals, in the order given; empty for no code.
 QString countryCondition(const QStringList& codes);
@@ -27,17 +24,16 @@ QString countryCondition(const QStringList& codes);
 QString countryList(const QStringList& codes);
 
 // "(znac LIKE 'X5CrNi%')": the typed designation in its search form, "*" as the wildcard and
-// every other character (an apostrophe, "%", "_") searched as itself. countryListText is the
-// text of the main window's country list (Spanish F and C series drop their dots). Empty when
-// nothing was typed.
-QString designationCondition(const QString& typed, const QString& countryListText = QString());
+// every other character (an apostrophe, "%", "_") searched as itself; dots says whether Spanish
+// F and C series drop their dots. Empty when nothing was typed.
+QString designationCondition(const QString& typed,
+                             data::SpanishDots dots = data::SpanishDots::Kept);
 
 // The condition on `norma_hl` for a kind and a number of a standard, either of which may be
 // empty: (norma_hl LIKE '%' 7 KIND 8 NUMBER '|%') and the forms for the kind or the number
 // alone. A kind is searched without blanks, and a kind typed with two trailing asterisks
 // keeps one wildcard. Empty when both are blank.
-QString standardCondition(const QString& kind, const QString& number,
-                          const QString& countryListText = QString());
+QString standardCondition(const QString& kind, const QString& number);
 
 // What `norma_hl` holds for one standard: 7 KIND 8 NUMBER "|", the kind without blanks and the
 // number in its search form. A grade of several standards holds them one after another.

@@ -31,11 +31,6 @@ QString withoutBracketedParts(const QString& text)
     }
 }
 
-bool isSpanishList(const QString& countryListText)
-{
-    return countryListText.startsWith(QLatin1String("ESP"), Qt::CaseInsensitive);
-}
-
 // Spanish F and C designations are written with dots that the stored form leaves out.
 bool hasSpanishDottedSeries(const QString& designation)
 {
@@ -77,9 +72,27 @@ QString withPartSeparators(const QString& condition)
     }
 }
 
-QString quoted(QStringView text)
+// A value of a stored pattern as the user typed it: the wildcard "%" as "*", a character the
+// LIKE escape protects as itself, a doubled apostrophe as one, in single quotes.
+QString quoted(QStringView pattern)
 {
-    return QLatin1Char('\'') + text.toString() + QLatin1Char('\'');
+    QString typed;
+    typed.reserve(pattern.size() + 2);
+    typed += QLatin1Char('\'');
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const bool hasNext = i + 1 < pattern.size();
+        if (c == QLatin1Char('\\') && hasNext)
+            typed += pattern[++i];
+        else if (c == QLatin1Char('\'') && hasNext && pattern[i + 1] == QLatin1Char('\''))
+            typed += pattern[++i];
+        else if (c == QLatin1Char('%'))
+            typed += QLatin1Char('*');
+        else
+            typed += c;
+    }
+    typed += QLatin1Char('\'');
+    return typed;
 }
 
 // The standard's kind sits between the characters 7 and 8 of norma_hl, its number between the
@@ -107,8 +120,12 @@ void readStandardPart(const QString& part, QueryInfo& info)
 void readDesignationPart(const QString& part, QueryInfo& info)
 {
     const qsizetype quote = part.indexOf(QLatin1Char('\''));
-    if (quote >= 0)
-        info.designation = part.mid(quote);
+    if (quote < 0)
+        return;
+    QStringView pattern = QStringView(part).mid(quote + 1).trimmed();
+    if (pattern.endsWith(QLatin1Char('\'')))
+        pattern.chop(1);
+    info.designation = quoted(pattern);
 }
 
 bool isGiven(const QVariant& limit)
@@ -130,12 +147,19 @@ QString formatLimit(double value, int decimals)
 
 } // namespace
 
-QString NormalizeDesignation(const QVariant& designation, const QString& countryListText)
+SpanishDots spanishDotsAmong(const QStringList& chosenCountries)
+{
+    const bool spain = chosenCountries.isEmpty() ||
+                       chosenCountries.contains(QLatin1String("ESP"), Qt::CaseInsensitive);
+    return spain ? SpanishDots::Dropped : SpanishDots::Kept;
+}
+
+QString NormalizeDesignation(const QVariant& designation, SpanishDots dots)
 {
     if (designation.isNull())
         return QString();
     QString text = designation.toString();
-    if (isSpanishList(countryListText) && hasSpanishDottedSeries(text))
+    if (dots == SpanishDots::Dropped && hasSpanishDottedSeries(text))
         text.remove(QLatin1Char('.'));
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('-'));
@@ -148,8 +172,7 @@ QueryInfo SplitStandardCondition(const QString& condition)
     const QString separated =
         withPartSeparators(withoutOuterBrackets(condition)) + QLatin1Char(';');
     const QStringList parts = separated.split(QLatin1Char(';'));
-    for (QString part : parts) {
-        part.replace(QLatin1Char('%'), QLatin1Char('*'));
+    for (const QString& part : parts) {
         if (part.startsWith(QLatin1String("NORMA_HL LIKE"), Qt::CaseInsensitive))
             readStandardPart(part, info);
         else if (part.startsWith(QLatin1String("ZNAC LIKE"), Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The forms in which designations, stored standard conditions and composition limits are
@@ -8,14 +9,20 @@
 namespace data
 {
 
+// Whether the dots of Spanish designations of the F and C series are dropped: they are stored
+// without them, so a search among countries that include Spain drops them too.
+enum class SpanishDots { Kept, Dropped };
+
+// Dropped when ESP is among the chosen country codes; no code means all countries, and Spain
+// is one of them.
+SpanishDots spanishDotsAmong(const QStringList& chosenCountries);
+
 // The search form of a designation as stored in column znac: spaces, dashes and bracketed
-// parts removed, and for Spanish grades of the F and C series also the dots.
-// countryListText: the text currently shown in the main window's country list
-// (e.g. "ESP - Španělsko"). NULL gives the empty string.
+// parts removed, and for Spanish grades of the F and C series also the dots. NULL gives the
+// empty string.
 // A "(" without a closing ")" drops the rest of the text: what follows an open bracket is a
 // remark, never part of the designation.
-QString NormalizeDesignation(const QVariant& designation,
-                             const QString& countryListText = QString());
+QString NormalizeDesignation(const QVariant& designation, SpanishDots dots = SpanishDots::Kept);
 
 // What the user typed for a search, recovered from a stored condition. Each value that was
 // found keeps its single quotes; the user's wildcard is shown as "*".

@@ -50,8 +50,9 @@ QString GradeRow::normaHl() const
 // types them.
 QString GradeRow::znac() const
 {
-    return data::NormalizeDesignation(designation,
-                                      country == QLatin1String("ESP") ? country : QString());
+    return data::NormalizeDesignation(designation, country == QLatin1String("ESP")
+                                                       ? data::SpanishDots::Dropped
+                                                       : data::SpanishDots::Kept);
 }
 
 QString similarityCode(const QString& code)

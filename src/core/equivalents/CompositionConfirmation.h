@@ -11,6 +11,7 @@ struct Confirmation {
         NothingEntered,      // no limit: the dialog stays as it is, without a message
         MinimumAboveMaximum, // text 422; the row keeps the focus
         NothingFound,        // text 508; the dialog stays with the entry
+        Failed,              // the server failed, which was said; the dialog stays
         Accepted,            // the dialog closes
     };
     Outcome outcome = Outcome::NothingEntered;
@@ -19,6 +20,7 @@ struct Confirmation {
 
     static Confirmation accepted() { return {Outcome::Accepted, -1, 0}; }
     static Confirmation nothingFound() { return {Outcome::NothingFound, -1, 508}; }
+    static Confirmation failed() { return {Outcome::Failed, -1, 0}; }
 };
 
 // The checks every purpose of the entry makes first: a cell holding only a comma becomes empty;

@@ -1,7 +1,11 @@
 #include "equivalents/FoundStandardsWindow.h"
 
+#include "data/FilterDescriptionFiles.h"
 #include "db/DbError.h"
+#include "equivalents/CompositionEntryFile.h"
 #include "results/RowHandOverButtons.h"
+
+#include <QDir>
 
 namespace equivalents
 {
@@ -30,8 +34,13 @@ int FoundStandardsWindow::search(const CompositionEntry& entry)
         found = m_standards.search(entry, countries().codes());
     } catch (const db::DbError& error) {
         reportFailure(error);
-        return 0;
+        return SearchFailed;
     }
+    // The base table's own criteria, described as a filter's are; the window's closing
+    // removes the file with those of its filters.
+    const QString name = data::filterDescriptionFileName(context().workstation, CisSoub(), 0);
+    if (writeFilterDescription(QDir(context().tempFolder).filePath(name), entry))
+        m_criteriaFile = name;
     if (found > 0)
         showTable();
     return found;
@@ -39,7 +48,7 @@ int FoundStandardsWindow::search(const CompositionEntry& entry)
 
 void FoundStandardsWindow::showTable()
 {
-    open(m_standards.baseStatement());
+    open(m_standards.baseStatement(), EmptyBase::Silent);
 }
 
 QStringList FoundStandardsWindow::hiddenButtons() const

@@ -27,12 +27,17 @@ public:
     // its correction, which starts the history, the marks and the find anew. Returns the
     // number of grades found; with none the table is empty and the window shows what it
     // showed before until it is shown again (text 508 is the caller's). A failure of the
-    // server is reported and counts as none. The entry must hold a limit.
+    // server is reported and gives SearchFailed. The entry must hold a limit.
+    static constexpr int SearchFailed = -1;
     int search(const CompositionEntry& entry);
     // The entry of the last search, for its correction.
     bool loadEntry(CompositionEntry& entry) const { return m_standards.loadEntry(entry); }
-    // Shows the table as it is now, also when a correction left it empty.
+    // Shows the table as it is now, also when a correction left it empty: that was said
+    // (text 508), so an empty table is shown without text 501.
     void showTable();
+    // The file in the temp folder that describes the limits of the last search, for the query
+    // information (chs3x1_0.txt); empty before a search.
+    QString criteriaFileName() const { return m_criteriaFile; }
 
 protected:
     QStringList hiddenButtons() const override;
@@ -42,6 +47,7 @@ protected:
 
 private:
     FoundStandards m_standards;
+    QString m_criteriaFile;
 };
 
 } // namespace equivalents

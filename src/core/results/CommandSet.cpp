@@ -40,7 +40,7 @@ CommandSet::~CommandSet()
     unload();
 }
 
-bool CommandSet::open(const QString& baseStatement)
+bool CommandSet::open(const QString& baseStatement, EmptyBase empty)
 {
     m_marks = std::make_unique<data::MarksFile>(
         QDir(m_context.tempFolder).filePath(QStringLiteral("ozn%1.bin").arg(m_window)));
@@ -50,6 +50,8 @@ bool CommandSet::open(const QString& baseStatement)
     m_baseRows.reset();
     m_history.reset(baseStatement);
     m_tag = baseStatement;
+    // The new table is in its ascending order, so the sort offers descending again.
+    m_sort = SortDirection();
     for (const QString& key : hiddenButtons())
         m_toolbar.setVisible(key, false);
     m_toolbar.setVisible(QStringLiteral("tlbVD"), false);
@@ -65,7 +67,10 @@ bool CommandSet::open(const QString& baseStatement)
     m_toolbar.setEnabled(QStringLiteral("tlbTiskSes"), false);
     setDisplayMode(m_mode);
     const Busy busy(*this);
-    return LoadTable(baseStatement);
+    m_emptyBase = empty;
+    const bool loaded = LoadTable(baseStatement);
+    m_emptyBase = EmptyBase::Said;
+    return loaded;
 }
 
 void CommandSet::unload()
@@ -229,7 +234,7 @@ bool CommandSet::LoadTable(const QString& statement)
             applyLoadedRows(openRows(base), base);
             return true;
         }
-        if (rows->isEmpty())
+        if (rows->isEmpty() && m_emptyBase == EmptyBase::Said)
             emit notice(501); // the base table itself is empty: shown once, empty
         applyLoadedRows(std::move(rows), statement);
         return true;

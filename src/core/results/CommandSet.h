@@ -70,8 +70,10 @@ public:
     ~CommandSet() override;
 
     // Makes the marks file and shows the base table, which exists by now. False when its
-    // statement cannot be opened.
-    bool open(const QString& baseStatement);
+    // statement cannot be opened. An empty base table says text 501 unless the window has
+    // already told the user why it is empty.
+    enum class EmptyBase { Said, Silent };
+    bool open(const QString& baseStatement, EmptyBase empty = EmptyBase::Said);
     // Drops every working object of the window, deletes its files and clears its marks; each
     // step on its own, so the window always closes. Runs once.
     void unload();
@@ -241,6 +243,7 @@ private:
     int m_window = 0;
     bool m_unloaded = false;
     bool m_busy = false;
+    EmptyBase m_emptyBase = EmptyBase::Said;
     bool m_zt = false;
     bool m_bVyhl = false;
     QString m_tag;

@@ -55,7 +55,9 @@ bool GradeTable::open()
     try {
         base = BuildWorkingTable();
         QList<QPair<QString, int>> counts;
-        for (const QString& code : m_countries.codesInRowOrder())
+        const QStringList codes =
+            m_countries.isAll() ? countriesOfDatabase(connection()) : m_countries.codesInRowOrder();
+        for (const QString& code : codes)
             counts.append({code, CountGrades(connection(), code)});
         m_positions.write(countryStarts(counts));
     } catch (const std::exception& error) {

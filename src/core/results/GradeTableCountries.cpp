@@ -76,7 +76,7 @@ QStringList GradeTableCountries::codes() const
 
 QStringList GradeTableCountries::codesInRowOrder() const
 {
-    QStringList ordered = isAll() ? data::databaseCountryCodes(m_kind) : codes();
+    QStringList ordered = codes();
     std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

@@ -30,8 +30,7 @@ public:
     const QList<int>& menuItems() const { return m_items; }
     // The codes shown, in menu order; empty for all countries.
     QStringList codes() const;
-    // The codes whose rows the table holds, in row order: for all countries every code of the
-    // database.
+    // The chosen codes in the order of the rows; empty for all countries.
     QStringList codesInRowOrder() const;
     // "AUT,CZE", or text 145 "<Všechny země>".
     QString codesText() const;

@@ -77,9 +77,12 @@ QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContex
     }
     items << always(QStringLiteral("od11")) << always(QStringLiteral("od17"));
 
-    // The marked rows shown are no history step to filter.
+    // A composition filter is a filter: none while the window has nothing to filter (a search
+    // window's input state) or shows the marked rows, which are no history step.
     items << MenuItemState{QStringLiteral("mnuFiltrChS"), true,
-                           !toolbar.down(QStringLiteral("tlbZobOzn")), std::nullopt};
+                           toolbar.enabled(QStringLiteral("tlbFil")) &&
+                               !toolbar.down(QStringLiteral("tlbZobOzn")),
+                           std::nullopt};
     return items;
 }
 

@@ -4,12 +4,18 @@
 #include "data/GradeQueries.h"
 #include "db/Connection.h"
 
+#include <algorithm>
+
 namespace results
 {
 
-QStringList searchedCountryCodes(const QStringList& chosen)
+QStringList countriesOfDatabase(db::Connection& connection)
 {
-    return chosen.isEmpty() ? data::searchAllCountryCodes() : chosen;
+    QStringList codes;
+    for (const auto& row : connection.rows(QStringLiteral("SELECT zeme FROM pocet")))
+        codes << row[0].toString().trimmed().toUpper();
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }
 
 QString countryText(const QStringList& chosen)

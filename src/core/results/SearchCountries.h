@@ -12,9 +12,9 @@ class Connection;
 namespace results
 {
 
-// The countries a search by designation or standard covers: the chosen ones, or, when the user
-// chose all countries (no code), the fixed list of all searched countries.
-QStringList searchedCountryCodes(const QStringList& chosen);
+// Every country the database holds grades of, in the order of the rows of a table ordered by
+// country: what "all countries" stands for.
+QStringList countriesOfDatabase(db::Connection& connection);
 
 // The country line of the query information: "Zem : 'AUT' OR 'CZE' OR ", or for all countries
 // "Zem : <Všechny země> OR", in the current language.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SearchForms.h"
+
 #include <QString>
 
 namespace results
@@ -20,8 +22,8 @@ struct SearchFields {
 
 // The condition the fields stand for, over `norma_hl` and `znac`: kind and number in one
 // clause, the designation in its search form, "*" as the wildcard, every typed value quoted.
-// countryListText: the text of the main window's country list (Spanish designations).
-// Empty when every field is blank.
-QString conditionOfFields(const SearchFields& fields, const QString& countryListText = QString());
+// dots: whether Spanish F and C series drop their dots. Empty when every field is blank.
+QString conditionOfFields(const SearchFields& fields,
+                          data::SpanishDots dots = data::SpanishDots::Kept);
 
 } // namespace results

@@ -6,7 +6,6 @@
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
-#include "results/SearchCountries.h"
 
 namespace search
 {
@@ -24,17 +23,25 @@ QString GradeSearch::baseStatement() const
     return results::statementOfTable(m_workingTable);
 }
 
-QString GradeSearch::criterion(const SearchCriteria& criteria, const QString& countryListText) const
+QString GradeSearch::criterion(const SearchCriteria& criteria,
+                               const QStringList& chosenCountries) const
 {
     if (m_mode == SearchMode::Designation)
-        return data::designationCondition(criteria.designation, countryListText);
-    return data::standardCondition(criteria.standardKind, criteria.standardNumber, countryListText);
+        return data::designationCondition(criteria.designation,
+                                          data::spanishDotsAmong(chosenCountries));
+    return data::standardCondition(criteria.standardKind, criteria.standardNumber);
 }
 
-int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries,
-                     const QString& countryListText)
+bool GradeSearch::nothingTyped(const SearchCriteria& criteria) const
 {
-    const QString condition = criterion(criteria, countryListText);
+    if (m_mode == SearchMode::Designation)
+        return criteria.designation.trimmed().isEmpty();
+    return criteria.standardKind.trimmed().isEmpty() && criteria.standardNumber.trimmed().isEmpty();
+}
+
+int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCountries)
+{
+    const QString condition = criterion(criteria, chosenCountries);
     if (condition.isEmpty())
         return 0;
     m_hasResult = false;
@@ -42,9 +49,8 @@ int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCo
     const db::Dialect& dialect = m_connection.dialect();
     m_connection.execute(dialect.createTableAs(
         m_workingTable,
-        data::gradeSearchQuery(
-            m_connection.backend(), m_jazykData,
-            data::countryCondition(results::searchedCountryCodes(chosenCountries)), condition)));
+        data::gradeSearchQuery(m_connection.backend(), m_jazykData,
+                               data::countryCondition(chosenCountries), condition)));
     const int found =
         m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m_workingTable).toInt();
     if (found == 0) {

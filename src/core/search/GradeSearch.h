@@ -49,16 +49,18 @@ public:
     // "SELECT * FROM pracovni3x1 ORDER BY zeme,key_int"
     QString baseStatement() const;
 
-    // The condition on the designation or the standard; empty when the fields of the mode
-    // are blank (the search then does not run).
-    QString criterion(const SearchCriteria& criteria, const QString& countryListText) const;
+    // The condition on the designation or the standard among the chosen countries (none: all);
+    // empty when the fields of the mode are blank (the search then does not run).
+    QString criterion(const SearchCriteria& criteria, const QStringList& chosenCountries) const;
+
+    // True when only blanks were typed into the fields of the mode: nothing to search and
+    // nothing to say. Text that normalises to nothing (" - ") is typed, and finds nothing.
+    bool nothingTyped(const SearchCriteria& criteria) const;
 
     // Runs the search over the chosen countries (none: all) and returns how many grades it
     // found. When it finds none both working tables are gone afterwards. A search on blank
-    // criteria returns 0 and touches nothing. countryListText is the text of the main window's
-    // country list (Spanish F and C designations drop their dots).
-    int run(const SearchCriteria& criteria, const QStringList& chosenCountries,
-            const QString& countryListText = QString());
+    // criteria returns 0 and touches nothing.
+    int run(const SearchCriteria& criteria, const QStringList& chosenCountries);
 
     // True between a search that found grades and the next edit of a criterion.
     bool hasResult() const { return m_hasResult; }

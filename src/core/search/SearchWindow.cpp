@@ -26,23 +26,22 @@ SearchWindow::~SearchWindow()
 QStringList SearchWindow::standardKinds()
 {
     try {
-        return results::standardKinds(connection(),
-                                      results::searchedCountryCodes(countries().codes()));
+        return results::standardKinds(connection(), countries().codes());
     } catch (const std::exception& error) {
         reportFailure(error);
         return {QString()};
     }
 }
 
-int SearchWindow::search(const SearchCriteria& criteria, const QString& countryListText)
+int SearchWindow::search(const SearchCriteria& criteria)
 {
-    if (m_search.criterion(criteria, countryListText).isEmpty())
+    if (m_search.criterion(criteria, countries().codes()).isEmpty())
         return 0;
     criterionEdited();
     int found = 0;
     try {
         dropHistoryObjects(m_search.workingTable(), DropFailure::Thrown);
-        found = m_search.run(criteria, countries().codes(), countryListText);
+        found = m_search.run(criteria, countries().codes());
     } catch (const std::exception& error) {
         reportFailure(error);
         dropWorkingTables();

@@ -25,8 +25,7 @@ public:
 
     // Searches; the number of grades found. None found: the window stays in its input state
     // and shows text notFoundText(). A failure of the server is reported and counts as none.
-    // countryListText: the text of the main window's country list.
-    int search(const SearchCriteria& criteria, const QString& countryListText = QString());
+    int search(const SearchCriteria& criteria);
     bool hasResult() const override { return m_search.hasResult(); }
     int notFoundText() const { return m_search.notFoundText(); }
     // A criterion was edited: in the result state the window goes back to its input state and

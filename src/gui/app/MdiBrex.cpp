@@ -28,6 +28,7 @@
 #include "widgets/ShellIcons.h"
 #include "widgets/StandardBoxes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -206,6 +207,7 @@ void MdiBrex::connectCommands()
             onCountryChosen(index);
     });
     countries->installEventFilter(this);
+    countries->view()->installEventFilter(this);
 }
 
 QAction* MdiBrex::menuItem(const QString& name) const
@@ -313,8 +315,10 @@ void MdiBrex::refreshToolbar()
 {
     for (const QString& key : MainToolbar::keys()) {
         // The window-opening buttons need a database; arranging windows and the exit do not.
-        const bool needsDatabase = openedWindows().contains(key);
-        m_toolbar->button(key)->setEnabled((!needsDatabase || m_databaseMenusOn) && available(key));
+        // They grey with the function menu, as the menu items they stand for do.
+        const bool opensWindow = openedWindows().contains(key);
+        const bool offered = m_databaseMenusOn && m_wanted.value(QStringLiteral("mnuFunkce"), true);
+        m_toolbar->button(key)->setEnabled((!opensWindow || offered) && available(key));
     }
     m_toolbar->countryList()->setEnabled(m_openers.count(OpenedWindow::GradeTable) > 0);
 }
@@ -334,6 +338,7 @@ void MdiBrex::EnableFunctionMenus(bool enabled)
 {
     for (const QString& item : app::functionMenuItems())
         setWanted(item, enabled);
+    refreshToolbar();
 }
 
 void MdiBrex::ShowMechanicalCommandsOfMainWindow()
@@ -736,7 +741,14 @@ bool MdiBrex::eventFilter(QObject* watched, QEvent* event)
         m_menus->menu(QStringLiteral("mnuFunkce"))->popup(menuEvent->globalPos());
         return true;
     }
-    if (watched == m_toolbar->countryList() && event->type() == QEvent::KeyPress) {
+    QComboBox* countries = m_toolbar->countryList();
+    // Arrow keys and the wheel on the closed list scroll through it; whatever is picked from
+    // the open list is a choice, however the list was opened.
+    if (watched == countries->view() && event->type() == QEvent::Show)
+        m_state.zCombo = false;
+    if (watched == countries && event->type() == QEvent::Wheel)
+        m_state.zCombo = true;
+    if (watched == countries && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         m_state.zCombo = app::isScrollKey(key);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

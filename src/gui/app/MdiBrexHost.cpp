@@ -81,12 +81,6 @@ void MdiBrexHost::showCountries(const QList<int>& menuItems)
     m_main.state().zCombo = false;
 }
 
-QString MdiBrexHost::countryListText() const
-{
-    const QComboBox* list = countryList();
-    return list ? list->currentText() : QString();
-}
-
 void MdiBrexHost::setProgress(int step)
 {
     if (step <= 0) {

@@ -22,7 +22,6 @@ public:
     QMenu* popupMenu() const override;
     bool handlesCommandKeys() const override { return true; }
     void showCountries(const QList<int>& menuItems) override;
-    QString countryListText() const override;
     void setProgress(int step) override;
     void windowOpened() override;
     void windowClosed() override;

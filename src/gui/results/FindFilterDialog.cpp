@@ -36,7 +36,7 @@ QLineEdit* field(const QString& name, QWidget* parent)
 } // namespace
 
 FindFilterDialog::FindFilterDialog(ResultWindowBase& window, const QString& caption,
-                                   const QString& instruction, bool kindsOfAllCountries)
+                                   const QString& instruction)
     : QDialog(&window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_window(window), m_kind(field(QStringLiteral("Text1"), this)),
@@ -92,17 +92,14 @@ FindFilterDialog::FindFilterDialog(ResultWindowBase& window, const QString& capt
     connect(m_kinds, &QListWidget::itemDoubleClicked, this, [this] { takeKind(); });
     connect(m_ok, &QPushButton::clicked, this, &FindFilterDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &FindFilterDialog::reject);
-    fillKinds(kindsOfAllCountries);
+    fillKinds();
 }
 
-void FindFilterDialog::fillKinds(bool kindsOfAllCountries)
+void FindFilterDialog::fillKinds()
 {
-    QStringList codes = m_window.countryCodes();
-    if (codes.isEmpty() && !kindsOfAllCountries)
-        codes = data::searchAllCountryCodes();
     QStringList kinds{QString()};
     try {
-        kinds = results::standardKinds(m_window.host().connection(), codes);
+        kinds = results::standardKinds(m_window.host().connection(), m_window.countryCodes());
     } catch (const std::exception&) {
         // Without the list the kind is typed.
     }
@@ -146,7 +143,7 @@ results::SearchFields FindFilterDialog::fields() const
 
 QString FindFilterDialog::condition() const
 {
-    return results::conditionOfFields(fields(), m_window.host().countryListText());
+    return results::conditionOfFields(fields(), data::spanishDotsAmong(m_window.countryCodes()));
 }
 
 void FindFilterDialog::accept()

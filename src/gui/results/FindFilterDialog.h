@@ -30,10 +30,9 @@ public:
     void showKindList();
 
 protected:
-    // instruction: the text of `Label1`; kindsOfAllCountries: the kinds offered when the
-    // window shows all countries (the filter offers every kind of the database).
-    FindFilterDialog(ResultWindowBase& window, const QString& caption, const QString& instruction,
-                     bool kindsOfAllCountries);
+    // instruction: the text of `Label1`. The pick list offers the kinds of the window's
+    // countries, every kind of the database when it shows all countries.
+    FindFilterDialog(ResultWindowBase& window, const QString& caption, const QString& instruction);
     // OK with a condition.
     virtual void acceptCondition(const QString& condition) = 0;
     ResultWindowBase& window() const { return m_window; }
@@ -41,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillKinds(bool kindsOfAllCountries);
+    void fillKinds();
     void takeKind();
 
     ResultWindowBase& m_window;

@@ -100,6 +100,9 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
         // A new model reset drops the selection model's connection target: bind again.
         onTableLoaded();
         refreshCounters();
+        // A new base table offers descending again.
+        if (isActiveResultWindow())
+            showSortOffer();
     });
     connect(core, &results::CommandSet::currentRowChanged, this,
             &ResultWindowBase::onCommandsCurrentRow);
@@ -211,9 +214,14 @@ bool ResultWindowBase::Predej(const QString& condition)
 void ResultWindowBase::SetrX()
 {
     m_commands->SetrX();
+    showSortOffer();
+    m_grid->setFocus();
+}
+
+void ResultWindowBase::showSortOffer()
+{
     if (QAction* item = m_host.menuItem(QStringLiteral("mnuSetr")))
         item->setText(app::txt(m_commands->sortDirection().offered()));
-    m_grid->setFocus();
 }
 
 void ResultWindowBase::ToggleFind(bool on)
@@ -271,6 +279,9 @@ void ResultWindowBase::Dotazy()
         info->Predej_Info({windowTitle(), slot, step.kind, step.number, step.designation,
                            slot == 0 ? countryText() : QString(), QString()},
                           this, history.MaxView(), temp);
+        if (slot == 0 && !baseCriteriaFile().isEmpty())
+            info->Predej_Info({windowTitle(), 0, baseCriteriaFile(), {}, {}, {}, {}}, this,
+                              history.MaxView(), temp);
     }
     const data::QueryInfo& find = history.ViewInfo(history.findInfoSlot());
     if (!find.kind.isEmpty() || !find.number.isEmpty() || !find.designation.isEmpty())
@@ -411,8 +422,7 @@ void ResultWindowBase::activated()
     app::MainWindowState& state = m_host.state();
     state.frm = kind();
     renderToolbar();
-    if (QAction* item = m_host.menuItem(QStringLiteral("mnuSetr")))
-        item->setText(app::txt(m_commands->sortDirection().offered()));
+    showSortOffer();
     if (QAction* pop = m_host.menuItem(QStringLiteral("mnuPop1"))) {
         pop->setText(app::txt(371));
         pop->setVisible(true);
@@ -510,6 +520,7 @@ QWidget* ResultWindowBase::frame()
 void ResultWindowBase::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_everShown = true;
     followSubWindow(qobject_cast<QMdiSubWindow*>(parentWidget()));
 }
 
@@ -542,7 +553,8 @@ void ResultWindowBase::unload()
     if (activeWindow() == this)
         activeWindow() = nullptr;
     registry().removeAll(this);
-    if (m_host.settings())
+    // A window the user never saw (a cancelled search) has no position of its own to keep.
+    if (m_host.settings() && m_everShown)
         storeFormPosition(frame(), *m_host.settings());
     // The query information has no window left to show.
     frmDotazy* info = frmDotazy::current();

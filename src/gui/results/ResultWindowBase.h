@@ -103,6 +103,9 @@ protected:
     virtual void onCurrentRowChanged(int row) { Q_UNUSED(row) }
     virtual void onDisplayModeChanged(results::DisplayMode mode) { Q_UNUSED(mode) }
     virtual void onActivated() {}
+    // A file in the temp folder that describes the criteria of the base table (a search by
+    // composition), shown by the query information after the countries; empty for none.
+    virtual QString baseCriteriaFile() const { return {}; }
     // The window as the desktop sees it: its frame in the main window's area, or itself.
     QWidget* frame();
 
@@ -121,6 +124,8 @@ private:
     void showFailure(const QString& description);
     void showPopupMenu(const QPoint& globalPosition);
     void renderToolbar();
+    // The caption of the main menu's sort item: the direction this window offers.
+    void showSortOffer();
     // The counters in sight: the first row shown, else the last one.
     const CounterRow* shownCounters() const;
     void unload();
@@ -138,5 +143,6 @@ private:
     bool m_compactCounters = false;
     bool m_firstActivation = true;
     bool m_unloaded = false;
+    bool m_everShown = false;
     bool m_syncingRow = false;
 };

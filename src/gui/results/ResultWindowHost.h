@@ -50,8 +50,6 @@ public:
     // `RestoreCountryMenu`: the country menu shows these items checked, the country list the
     // one country or "< Výběr >".
     virtual void showCountries(const QList<int>& menuItems) = 0;
-    // The text of the country list `cmbZeme` (Spanish designations depend on it).
-    virtual QString countryListText() const = 0;
 
     // Status-bar progress 1 … 10; 0 hides it.
     virtual void setProgress(int step) = 0;

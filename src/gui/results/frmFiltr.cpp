@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 frmFiltr::frmFiltr(ResultWindowBase& window)
-    : FindFilterDialog(window, app::txt(214), app::txt(348), true)
+    : FindFilterDialog(window, app::txt(214), app::txt(348))
 {
     setObjectName(QStringLiteral("frmFiltr"));
 }

@@ -8,11 +8,9 @@
 #include <QGuiApplication>
 
 frmVyhledat::frmVyhledat(ResultWindowBase& window)
-    : FindFilterDialog(window, QString(app::txt(243)).remove(QLatin1Char('&')), app::txt(349),
-                       false)
+    : FindFilterDialog(window, QString(app::txt(243)).remove(QLatin1Char('&')), app::txt(349))
 {
     setObjectName(QStringLiteral("frmVyhledat"));
-    window.host().setProgress(1);
 }
 
 void frmVyhledat::acceptCondition(const QString& condition)

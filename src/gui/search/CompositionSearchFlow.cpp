@@ -8,6 +8,8 @@
 #include "shell/MainWindowState.h"
 #include "widgets/frmZeme.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTableView>
 
 namespace
@@ -19,6 +21,8 @@ gui::CompositionDialogOptions dialogOptions(ResultWindowHost& host, const QStrin
     options.caption = caption;
     options.settings = host.settings();
     options.pozadi = host.state().Pozadi;
+    if (QAction* functions = host.menuItem(QStringLiteral("mnuFunkce")))
+        options.functionMenu = functions->menu();
     return options;
 }
 
@@ -27,6 +31,8 @@ void searchOnConfirm(gui::frmChemSlozEkv& dialog, frmNalezeneNormy& window, int&
 {
     dialog.setConfirmAction([&window, &found](const equivalents::CompositionEntry& entry) {
         found = window.foundStandards().search(entry);
+        if (found == equivalents::FoundStandardsWindow::SearchFailed)
+            return equivalents::Confirmation::failed(); // said by the window
         return found > 0 ? equivalents::Confirmation::accepted()
                          : equivalents::Confirmation::nothingFound();
     });

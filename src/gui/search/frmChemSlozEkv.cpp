@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -63,6 +64,12 @@ frmChemSlozEkv::frmChemSlozEkv(data::DatabaseKind kind, CompositionDialogOptions
     m_grid->setColumnWidth(0, controls::twips(*this, ElementColumnTwips));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->installEventFilter(this);
+    if (m_options.functionMenu) {
+        m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+            m_options.functionMenu->popup(m_grid->viewport()->mapToGlobal(at));
+        });
+    }
     // Every row in sight: 19 rows for the ferrous elements, 30 for the non-ferrous ones.
     const int rowsHeight = m_grid->verticalHeader()->defaultSectionSize() * m_entry.rowCount();
     m_grid->setFixedSize(controls::twips(*this, DialogWidthTwips - 240),

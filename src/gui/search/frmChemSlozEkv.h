@@ -10,6 +10,7 @@
 
 class CompositionEntryModel;
 class CompositionLimitDelegate;
+class QMenu;
 class QPushButton;
 class QTableView;
 
@@ -28,6 +29,8 @@ struct CompositionDialogOptions {
     app::Settings* settings = nullptr;
     // Background pictures ("Picture").
     bool pozadi = false;
+    // The main window's "Funkce" menu, which a right click on the grid pops up; may be null.
+    QMenu* functionMenu = nullptr;
 };
 
 // `frmChemSlozEkv`: the chemical composition entry. One row per element of the database kind

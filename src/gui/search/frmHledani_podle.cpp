@@ -223,12 +223,15 @@ void frmHledani_podle::search()
     const search::SearchCriteria criteria{m_designation->text(), m_kind->text(), m_number->text()};
     if (searchWindow().hasResult())
         return; // the search button is off in the result state
-    if (searchWindow().gradeSearch().criterion(criteria, host().countryListText()).isEmpty()) {
+    const search::GradeSearch& gradeSearch = searchWindow().gradeSearch();
+    if (gradeSearch.criterion(criteria, searchWindow().countries().codes()).isEmpty()) {
+        if (!gradeSearch.nothingTyped(criteria))
+            ShowMessage(this, app::txt(searchWindow().notFoundText()));
         firstField()->setFocus();
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int found = searchWindow().search(criteria, host().countryListText());
+    const int found = searchWindow().search(criteria);
     QGuiApplication::restoreOverrideCursor();
     if (found == 0) {
         ShowMessage(this, app::txt(searchWindow().notFoundText()));
@@ -254,7 +257,7 @@ void frmHledani_podle::showInputState()
     m_results->hide();
     m_pane->hide();
     m_search->setEnabled(true);
-    m_showComposition->setEnabled(true);
+    m_showComposition->setEnabled(false); // no grade to show the composition of
     m_hideComposition->setEnabled(false);
     setWindowTitle(searchWindow().caption());
     fitFrame();
@@ -298,7 +301,7 @@ void frmHledani_podle::onDisplayModeChanged(results::DisplayMode mode)
 {
     const bool composition = mode != results::DisplayMode::Basic && searchWindow().hasResult();
     m_pane->setVisible(composition);
-    m_showComposition->setEnabled(!composition);
+    m_showComposition->setEnabled(!composition && searchWindow().hasResult());
     m_hideComposition->setEnabled(composition);
     if (composition)
         m_pane->render(searchWindow().composition());

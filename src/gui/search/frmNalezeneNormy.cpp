@@ -75,7 +75,11 @@ equivalents::FoundStandardsWindow& frmNalezeneNormy::foundStandards() const
 
 void frmNalezeneNormy::Oprava()
 {
+    // The entry takes the window's place while it is corrected.
+    QWidget* outer = frame();
+    outer->hide();
     correctCompositionSearch(*this);
+    outer->show();
     grid()->setFocus();
 }
 

@@ -29,6 +29,7 @@ protected:
     void onTableLoaded() override;
     void onDisplayModeChanged(results::DisplayMode mode) override;
     void onActivated() override;
+    QString baseCriteriaFile() const override { return foundStandards().criteriaFileName(); }
     void changeEvent(QEvent* event) override;
 
 private:

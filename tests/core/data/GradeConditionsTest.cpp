@@ -86,8 +86,8 @@ TEST(GradeQueries, DesignationConditionUsesTheSearchForm)
               QStringLiteral("(znac LIKE 'X5CrNi%')"));
     EXPECT_EQ(data::designationCondition(QStringLiteral("S235JR (1.0037)")),
               QStringLiteral("(znac LIKE 'S235JR')"));
-    // The Spanish series lose their dots only when the list shows Spain.
-    EXPECT_EQ(data::designationCondition(QStringLiteral("F.112"), QStringLiteral("ESP")),
+    // The Spanish series lose their dots only when Spanish grades are searched.
+    EXPECT_EQ(data::designationCondition(QStringLiteral("F.112"), data::SpanishDots::Dropped),
               QStringLiteral("(znac LIKE 'F112')"));
     EXPECT_EQ(data::designationCondition(QStringLiteral("F.112")),
               QStringLiteral("(znac LIKE 'F.112')"));
@@ -104,11 +104,8 @@ TEST(GradeQueries, CountryConditionQuotesCodesInCapitals)
     EXPECT_EQ(data::countryCondition({}), QString());
 }
 
-TEST(GradeQueries, SearchOfAllCountriesLeavesOutDenmark)
+TEST(GradeQueries, DemonstrationCountriesOfEachDatabase)
 {
-    const QStringList& all = data::searchAllCountryCodes();
-    EXPECT_EQ(all.size(), 29);
-    EXPECT_FALSE(all.contains(QStringLiteral("DAN")));
     EXPECT_EQ(data::databaseCountryCodes(data::DatabaseKind::Ferrous).size(), 29);
     EXPECT_EQ(data::databaseCountryCodes(data::DatabaseKind::NonFerrous).size(), 25);
     EXPECT_TRUE(

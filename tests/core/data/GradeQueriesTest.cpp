@@ -73,8 +73,7 @@ protected:
         return keys;
     }
 
-    Keys search(const QString& criterion,
-                const QStringList& countries = data::searchAllCountryCodes())
+    Keys search(const QString& criterion, const QStringList& countries = {})
     {
         return keysOf(data::gradeSearchQuery(connection->backend(), QString(),
                                              data::countryCondition(countries), criterion));
@@ -94,13 +93,13 @@ TEST_P(GradeQueriesTest, DesignationSearchSeesThroughHowADesignationIsTyped)
         {"11-373", czech, {1}},
         {"11 37*", czech, {1, 2}},
         {"11 373", {QStringLiteral("DEU")}, {}},
-        {"X5CrNi*", data::searchAllCountryCodes(), {3, 4, 5}},
+        {"X5CrNi*", QStringList(), {3, 4, 5}},
         {"x5crni*", {QStringLiteral("DEU")}, {3}},
-        {"O'Neil*", data::searchAllCountryCodes(), {6}},
-        {"50%Ni", data::searchAllCountryCodes(), {7}},
-        {"%", data::searchAllCountryCodes(), {}},
-        {"'", data::searchAllCountryCodes(), {}},
-        {"_0xNi", data::searchAllCountryCodes(), {}},
+        {"O'Neil*", QStringList(), {6}},
+        {"50%Ni", QStringList(), {7}},
+        {"%", QStringList(), {}},
+        {"'", QStringList(), {}},
+        {"_0xNi", QStringList(), {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(search(data::designationCondition(QString::fromUtf8(c.typed)), c.countries),

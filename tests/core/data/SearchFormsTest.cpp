@@ -1,4 +1,5 @@
 #include "data/SearchForms.h"
+#include "data/GradeQueries.h"
 
 #include "support/QtPrinting.h"
 
@@ -14,12 +15,12 @@ using data::SplitStandardCondition;
 namespace
 {
 
-const QString Spain = QStringLiteral("ESP - Španělsko");
-const QString Germany = QStringLiteral("DEU - Německo");
+constexpr auto Dropped = data::SpanishDots::Dropped;
+constexpr auto Kept = data::SpanishDots::Kept;
 
 struct DesignationCase {
     const char* typed;
-    QString countryList;
+    data::SpanishDots dots;
     const char* expected;
 };
 
@@ -30,34 +31,49 @@ class NormalizeDesignationTable : public ::testing::TestWithParam<DesignationCas
 TEST_P(NormalizeDesignationTable, GivesTheStoredSearchForm)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(NormalizeDesignation(QString::fromUtf8(c.typed), c.countryList),
+    EXPECT_EQ(NormalizeDesignation(QString::fromUtf8(c.typed), c.dots),
               QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SearchForms, NormalizeDesignationTable,
-    ::testing::Values(DesignationCase{"X 5 CrNi 18-10", QString(), "X5CrNi1810"},
-                      DesignationCase{"S235JR (1.0037)", QString(), "S235JR"},
-                      // Dots go only for the Spanish F and C series, whatever the case of either.
-                      DesignationCase{"F.112", Spain, "F112"},
-                      DesignationCase{"f.1.12", QStringLiteral("esp - španělsko"), "f112"},
-                      DesignationCase{"C.45.k", Spain, "C45k"},
-                      DesignationCase{"F.112", Germany, "F.112"},
-                      DesignationCase{"F.112", QString(), "F.112"},
-                      DesignationCase{"AISI.304", Spain, "AISI.304"},
-                      // Runs of removed characters are all removed.
-                      DesignationCase{"A  B--C", QString(), "ABC"},
-                      DesignationCase{"A(x)(y)B", QString(), "AB"},
-                      DesignationCase{"A(x)B(y)C", QString(), "ABC"},
-                      // A ")" without its "(" stays; an unclosed "(" drops the rest.
-                      DesignationCase{"A)B", QString(), "A)B"},
-                      DesignationCase{"S355 (1.0577", QString(), "S355"},
-                      DesignationCase{"((", QString(), ""}, DesignationCase{"", QString(), ""}));
+    ::testing::Values(
+        DesignationCase{"X 5 CrNi 18-10", Kept, "X5CrNi1810"},
+        DesignationCase{"S235JR (1.0037)", Kept, "S235JR"},
+        // Dots go only for the Spanish F and C series, whatever the case.
+        DesignationCase{"F.112", Dropped, "F112"}, DesignationCase{"f.1.12", Dropped, "f112"},
+        DesignationCase{"C.45.k", Dropped, "C45k"}, DesignationCase{"F.112", Kept, "F.112"},
+        DesignationCase{"AISI.304", Dropped, "AISI.304"},
+        // Runs of removed characters are all removed.
+        DesignationCase{"A  B--C", Kept, "ABC"}, DesignationCase{"A(x)(y)B", Kept, "AB"},
+        DesignationCase{"A(x)B(y)C", Kept, "ABC"},
+        // A ")" without its "(" stays; an unclosed "(" drops the rest.
+        DesignationCase{"A)B", Kept, "A)B"}, DesignationCase{"S355 (1.0577", Kept, "S355"},
+        DesignationCase{"((", Kept, ""}, DesignationCase{"", Kept, ""}));
+
+// Spanish grades are among those searched whenever Spain is chosen, alone or with others, and
+// when all countries are (no code).
+TEST(SearchForms, SpanishDotsGoWheneverSpainIsAmongTheChosenCountries)
+{
+    const struct {
+        QStringList chosen;
+        data::SpanishDots expected;
+    } cases[] = {
+        {{QStringLiteral("ESP")}, Dropped},
+        {{QStringLiteral("CZE"), QStringLiteral("ESP")}, Dropped},
+        {{QStringLiteral("esp"), QStringLiteral("USA")}, Dropped},
+        {{}, Dropped},
+        {{QStringLiteral("DEU")}, Kept},
+        {{QStringLiteral("CZE"), QStringLiteral("EHS")}, Kept},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::spanishDotsAmong(c.chosen), c.expected) << qPrintable(c.chosen.join(','));
+}
 
 TEST(SearchForms, NormalizeDesignationOfNullIsEmpty)
 {
     EXPECT_EQ(NormalizeDesignation(QVariant()), QString());
-    EXPECT_EQ(NormalizeDesignation(QVariant(), Spain), QString());
+    EXPECT_EQ(NormalizeDesignation(QVariant(), Dropped), QString());
 }
 
 TEST(SearchForms, NormalizeDesignationTakesNumbersAsText)
@@ -113,6 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
         // No standard parts: empty kind and number.
         ConditionCase{"((znac LIKE 'S235*'))", "", "", "'S235*'"},
         ConditionCase{"(zeme='CZE')", "", "", ""}, ConditionCase{"", "", "", ""}));
+
+// The conditions as the searches build them give back what was typed: no LIKE escape, no
+// doubled apostrophe, "*" for the wildcard.
+TEST(SearchForms, SplitConditionShowsTypedValuesWithoutEscapes)
+{
+    const struct {
+        QString condition;
+        const char* kind;
+        const char* number;
+        const char* designation;
+    } cases[] = {
+        {data::designationCondition(QStringLiteral("X5_*")), "", "", "'X5_*'"},
+        {data::designationCondition(QStringLiteral("D'ARC*")), "", "", "'D'ARC*'"},
+        {data::designationCondition(QStringLiteral("50%\\Ni")), "", "", "'50%\\Ni'"},
+        {data::standardCondition(QStringLiteral("D'N"), QStringLiteral("17%40_")), "'D'N'",
+         "'17%40_'", ""},
+        {data::standardCondition(QStringLiteral("O'N**"), QString()), "'O'N*'", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QueryInfo info = SplitStandardCondition(c.condition);
+        EXPECT_EQ(info.kind, QString::fromUtf8(c.kind)) << qPrintable(c.condition);
+        EXPECT_EQ(info.number, QString::fromUtf8(c.number)) << qPrintable(c.condition);
+        EXPECT_EQ(info.designation, QString::fromUtf8(c.designation)) << qPrintable(c.condition);
+    }
+}
 
 struct CompositionCase {
     QVariant sign;

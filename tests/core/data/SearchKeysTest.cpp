@@ -54,9 +54,9 @@ TEST(SearchKeys, EveryStandardOfAGradeGetsItsKeys)
 // The range a condition is narrowed to: the fixed beginning of its pattern as a key.
 TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
 {
-    const auto designation = [](const char* typed, const QString& list = QString(),
+    const auto designation = [](const char* typed, data::SpanishDots dots = data::SpanishDots::Kept,
                                 db::Backend backend = db::Backend::Sqlite) {
-        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), list),
+        return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), dots),
                                   backend);
     };
     const auto standard = [](const char* kind, const char* number) {
@@ -79,18 +79,18 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
     // "%" and "_" typed are searched as themselves, so they belong to the fixed beginning.
     EXPECT_EQ(designation("50%N_*"),
               QStringLiteral("vse.znac_s >= '50%N_' AND vse.znac_s < '50%N`'"));
-    EXPECT_EQ(designation("F.1140", QStringLiteral("ESP - Španělsko")),
+    EXPECT_EQ(designation("F.1140", data::SpanishDots::Dropped),
               QStringLiteral("vse.znac_s >= 'F1140' AND vse.znac_s < 'F1141'"));
     // Without a fixed beginning, the runs of three or more fixed characters select through the
     // trigram index; shorter runs select nothing and are left to the condition.
     EXPECT_EQ(designation("*CrNi*"),
               QStringLiteral("vse.key_int IN (SELECT rowid FROM vse_znac_tri WHERE vse_znac_tri "
                              "MATCH '\"CRNI\"')"));
-    EXPECT_EQ(designation("*crni*18*", QString(), db::Backend::Postgres),
+    EXPECT_EQ(designation("*crni*18*", data::SpanishDots::Kept, db::Backend::Postgres),
               QStringLiteral("vse.znac_s LIKE '%CRNI%'"));
-    EXPECT_EQ(designation("*O'Neil*Mo*", QString(), db::Backend::Postgres),
+    EXPECT_EQ(designation("*O'Neil*Mo*", data::SpanishDots::Kept, db::Backend::Postgres),
               QStringLiteral("vse.znac_s LIKE '%O''NEIL%'"));
-    EXPECT_EQ(designation("*50%N*abc_d*", QString(), db::Backend::Postgres),
+    EXPECT_EQ(designation("*50%N*abc_d*", data::SpanishDots::Kept, db::Backend::Postgres),
               QStringLiteral("vse.znac_s LIKE '%50\\%N%ABC\\_D%'"));
     EXPECT_EQ(designation("*O'Neil*abc*"),
               QStringLiteral("vse.key_int IN (SELECT rowid FROM vse_znac_tri WHERE vse_znac_tri "
@@ -161,13 +161,14 @@ protected:
 // The index range only spares reading: every search finds what its condition alone finds.
 TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
 {
-    const QString spanish = QStringLiteral("ESP - Španělsko");
+    const auto spanish = data::SpanishDots::Dropped;
     struct Case {
         QString condition;
         bool findsSome;
     };
-    const auto designation = [](const char* typed, const QString& list = QString()) {
-        return data::designationCondition(QString::fromUtf8(typed), list);
+    const auto designation = [](const char* typed,
+                                data::SpanishDots dots = data::SpanishDots::Kept) {
+        return data::designationCondition(QString::fromUtf8(typed), dots);
     };
     const auto standard = [](const char* kind, const char* number) {
         return data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number));
@@ -189,14 +190,13 @@ TEST_P(SearchKeysOnDemoDataTest, SearchesFindWhatTheirConditionsAloneFind)
         {standard("JUS", "C.B0.500"), true}, {standard("*", "100*"), true},
         {standard("D'N", "17%40_"), false},
     };
-    const QString everywhere = data::countryCondition(data::searchAllCountryCodes());
     for (const Case& c : cases) {
-        const std::set<int> alone = keysOf(QStringLiteral("SELECT key_int FROM vse WHERE (") +
-                                           everywhere + QStringLiteral(") AND ") + c.condition);
-        EXPECT_EQ(keysOf(QStringLiteral("SELECT key_int FROM (%1) q")
-                             .arg(data::gradeSearchQuery(GetParam(), QString(), everywhere,
-                                                         c.condition))),
-                  alone)
+        const std::set<int> alone =
+            keysOf(QStringLiteral("SELECT key_int FROM vse WHERE ") + c.condition);
+        EXPECT_EQ(
+            keysOf(QStringLiteral("SELECT key_int FROM (%1) q")
+                       .arg(data::gradeSearchQuery(GetParam(), QString(), QString(), c.condition))),
+            alone)
             << c.condition.toStdString();
         EXPECT_EQ(!alone.empty(), c.findsSome) << c.condition.toStdString();
     }

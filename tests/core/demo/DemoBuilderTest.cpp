@@ -3,11 +3,14 @@
 #include "data/SearchForms.h"
 #include "db/Catalog.h"
 #include "demo/DatabaseCreator.h"
+#include "demo/DemoFacts.h"
 #include "demo/DemoNote.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 namespace
@@ -108,8 +111,9 @@ TEST_P(DemoBuilderTest, GradesCarryTheirSearchFormsCompositionsAndSimilarity)
              c->rows(QStringLiteral("SELECT zeme, znacka, znac, wer, norma_hl FROM vse"))) {
             const QString country = row[0].toString();
             EXPECT_EQ(row[2].toString(),
-                      data::NormalizeDesignation(
-                          row[1], country == QLatin1String("ESP") ? country : QString()));
+                      data::NormalizeDesignation(row[1], country == QLatin1String("ESP")
+                                                             ? data::SpanishDots::Dropped
+                                                             : data::SpanishDots::Kept));
             const QString wer = row[3].toString();
             EXPECT_TRUE(wer.isEmpty() || wer.endsWith(QChar(7))) << qPrintable(row[1].toString());
             const QString standard = row[4].toString();
@@ -277,5 +281,41 @@ TEST_P(DemoBuilderTest, AFailedBuildLeavesThePreviousDatabase)
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(DemoBuilderTest);
+
+// A demo grade without a composition is a gap of the facts, not of the program: the folder's
+// SOURCES note names every such grade, and nothing else.
+TEST(DemoFacts, EveryGradeWithoutACompositionIsNamedInItsSourcesNote)
+{
+    const QDir facts(QStringLiteral(BREX_SOURCE_DIR "/resources/demo"));
+    const QString heading = QStringLiteral("## Grades without a composition");
+    for (const auto& [kind, folder] : {std::pair{data::DatabaseKind::Ferrous, "ferrous"},
+                                       std::pair{data::DatabaseKind::NonFerrous, "nonferrous"}}) {
+        QSet<QString> withoutComposition;
+        for (const demo::GradeFact& grade : demo::loadDatabaseFacts(facts.path(), kind).grades)
+            if (grade.composition.isEmpty())
+                withoutComposition << grade.country + QLatin1Char(' ') + grade.designation;
+
+        QFile sources(facts.filePath(QLatin1String(folder) + QStringLiteral("/SOURCES.md")));
+        ASSERT_TRUE(sources.open(QIODevice::ReadOnly | QIODevice::Text)) << folder;
+        const QString text = QString::fromUtf8(sources.readAll());
+        const qsizetype section = text.indexOf(heading);
+        ASSERT_GE(section, 0) << folder;
+        QSet<QString> named;
+        for (const QString& line : text.mid(section).split(QLatin1Char('\n'))) {
+            const QStringList cells = line.split(QLatin1Char('|'));
+            // | country | standard | designation |, below the header and its rule
+            const QString country = cells.value(1).trimmed();
+            if (cells.size() != 5 || country.size() != 3 || !country.front().isLetter())
+                continue;
+            named << country + QLatin1Char(' ') + cells[3].trimmed();
+        }
+        EXPECT_EQ(named, withoutComposition) << folder;
+        if (kind == data::DatabaseKind::Ferrous) {
+            // The Czech grades users missed first.
+            EXPECT_TRUE(named.contains(QStringLiteral("CZE 11 109")));
+            EXPECT_TRUE(named.contains(QStringLiteral("CZE 12 022")));
+        }
+    }
+}
 
 } // namespace

@@ -94,8 +94,7 @@ TEST_P(SynthBuilderTest, MakesTheAskedNumberOfRealisticGrades)
               summary.gradesWithProperties);
     EXPECT_EQ(demo::readDemoNote(*z, QString()), demo::syntheticNote()[0]);
     // The searches find what they look for.
-    EXPECT_GT(z->rows(data::gradeSearchQuery(z->backend(), QString(),
-                                             data::countryCondition(data::searchAllCountryCodes()),
+    EXPECT_GT(z->rows(data::gradeSearchQuery(z->backend(), QString(), QString(),
                                              data::designationCondition(QStringLiteral("X5CrNi*"))))
                   .size(),
               0u);

@@ -116,9 +116,26 @@ TEST_P(FoundStandardsWindowTest, CorrectionStartsAnewAndAnEmptyOneEmptiesTheTabl
                   .toInt(),
               0);
     EXPECT_EQ(w->rowCount(), 2);
+    QList<int> notices;
+    QObject::connect(w.get(), &results::CommandSet::notice, [&](int text) { notices << text; });
     w->showTable();
     EXPECT_EQ(w->rowCount(), 0);
+    // The user was told why it is empty (text 508); the empty table says nothing more.
+    EXPECT_EQ(notices, QList<int>());
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
+// A failing server is reported once and is no "nothing found".
+TEST_P(FoundStandardsWindowTest, AFailureOfTheServerIsNoEmptyResult)
+{
+    auto w = window();
+    ASSERT_EQ(w->search(carbon("0,2", "0,5")), 5);
+    QList<int> notices;
+    QObject::connect(w.get(), &results::CommandSet::notice, [&](int text) { notices << text; });
+    connection->execute(QStringLiteral("ALTER TABLE ocvse_ch RENAME TO ocvse_gone"));
+    EXPECT_EQ(w->search(carbon("0,4", "0,5")), FoundStandardsWindow::SearchFailed);
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(notices, QList<int>());
 }
 
 TEST_P(FoundStandardsWindowTest, ClosingLeavesNoTableViewMarksFileNorEntryFile)

@@ -81,7 +81,6 @@ TEST(GradeTableCountries, ChoiceOfTheCountryDialog)
     // A code the database does not list is no country of the window.
     const auto none = GradeTableCountries::fromChoice(NonFerrous, QStringLiteral("(zeme='KOR')"));
     EXPECT_TRUE(none->isAll());
-    EXPECT_EQ(GradeTableCountries::all(NonFerrous).codesInRowOrder().size(), 25);
 }
 
 TEST_P(GradeTableTest, OneCountryFromTheCountryList)

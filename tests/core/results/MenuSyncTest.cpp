@@ -37,6 +37,9 @@ TEST(SyncMenus, MenuFollowsTheActiveWindowsToolbar)
     EXPECT_FALSE(itemNamed(items, "mnuFiltrChS").enabled);
     toolbar.setDown(QStringLiteral("tlbZobOzn"), false);
     EXPECT_TRUE(itemNamed(results::SyncMenus(toolbar, {}), "mnuFiltrChS").enabled);
+    // Nor while the window offers no filter at all (a search window before its search).
+    toolbar.setEnabled(QStringLiteral("tlbFil"), false);
+    EXPECT_FALSE(itemNamed(results::SyncMenus(toolbar, {}), "mnuFiltrChS").enabled);
 }
 
 TEST(SyncMenus, FindNextOnlyInFindMode)

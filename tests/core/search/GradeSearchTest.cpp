@@ -4,9 +4,13 @@
 #include "db/Catalog.h"
 #include "results/SearchCountries.h"
 #include "search/GradeSearch.h"
+#include "search/SearchWindow.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
+
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -14,6 +18,7 @@ using gradefixture::grade;
 using search::GradeSearch;
 using search::SearchCriteria;
 using search::SearchMode;
+using search::SearchWindow;
 
 namespace
 {
@@ -99,8 +104,8 @@ TEST_P(GradeSearchTest, DesignationIsSearchedInItsSearchForm)
         Keys expected;
     } cases[] = {
         // Blanks and dashes typed or stored do not matter.
-        {"11 373", {1}},
-        {"11373", {1}},
+        {"11 373", {1, 10}},
+        {"11373", {1, 10}},
         {"11-375", {2}},
         {"11 375", {2}},
         {"x5crni 18-10", {3, 4}},
@@ -146,12 +151,64 @@ TEST_P(GradeSearchTest, StandardByKindNumberOrBoth)
         EXPECT_EQ(foundByStandard(c.kind, c.number), c.expected) << c.kind << "/" << c.number;
 }
 
-TEST_P(GradeSearchTest, AllCountriesAreTheSearchedListWithoutDan)
+// Spanish F and C grades are stored without their dots: whenever Spain is searched, alone, with
+// other countries or among all, the typed dots go too; without Spain they are kept. Numbers of
+// standards keep their dots, as they are stored.
+TEST_P(GradeSearchTest, SpanishDesignationsAreFoundWheneverSpainIsSearched)
 {
-    EXPECT_EQ(foundByDesignation("11373"), Keys{1});
+    gradefixture::addGrades(*connection, data::DatabaseKind::Ferrous,
+                            {grade(12, "ESP", "UNE", "36011", "F.1140", 0),
+                             grade(13, "ESP", "UNE", "F.1140", "C45k", 0)});
+    const QString spain = QStringLiteral("ESP");
+    const QString czech = QStringLiteral("CZE");
+    const struct {
+        QStringList countries;
+        Keys expected;
+    } cases[] = {
+        {{spain}, {12}},
+        {{czech, spain}, {12}},
+        {{}, {12}},
+        {{czech}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(foundByDesignation("F.1140", c.countries), c.expected)
+            << qPrintable(c.countries.join(','));
+        EXPECT_EQ(foundByDesignation("f.11*", c.countries), c.expected)
+            << qPrintable(c.countries.join(','));
+        GradeSearch search = standardSearch();
+        const int found = search.run({QString(), QString(), QStringLiteral("F.1140")}, c.countries);
+        EXPECT_EQ(found, c.countries == QStringList{czech} ? 0 : 1)
+            << qPrintable(c.countries.join(','));
+    }
+}
+
+// All countries are every country the database holds, Denmark of the non-ferrous data and any
+// country an update brought among them.
+TEST_P(GradeSearchTest, AllCountriesAreEveryCountryOfTheDatabase)
+{
+    gradefixture::addGrades(*connection, data::DatabaseKind::Ferrous,
+                            {grade(14, "XYZ", "XS", "1", "11 373", 0)});
+    EXPECT_EQ(foundByDesignation("11373"), (Keys{1, 10, 14}));
     EXPECT_EQ(foundByDesignation("11373", {QStringLiteral("DAN")}), Keys{10});
     EXPECT_EQ(foundByDesignation("X5CrNi*", {QStringLiteral("EHS"), QStringLiteral("JPN")}),
               Keys{4});
+
+    connection->execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'ČSN'), "
+                                       "('DAN', 'DS'), ('XYZ', 'XS')"));
+    const QTemporaryDir temp;
+    SearchWindow all(results::WindowContext{connection.get(), QStringLiteral("3"), QString(),
+                                            temp.path(), 10, app::WindowKind::SearchByStandard},
+                     SearchMode::Standard,
+                     results::GradeTableCountries::all(data::DatabaseKind::NonFerrous));
+    const QStringList kinds = all.standardKinds();
+    EXPECT_EQ(QSet<QString>(kinds.begin(), kinds.end()),
+              (QSet<QString>{QString(), QStringLiteral("ČSN"), QStringLiteral("DS"),
+                             QStringLiteral("XS")}));
+
+    connection->execute(QStringLiteral("INSERT INTO pocet (zeme, pocet) VALUES ('XYZ', 1), "
+                                       "('DAN', 1), ('CZE', 2)"));
+    EXPECT_EQ(results::countriesOfDatabase(*connection),
+              (QStringList{QStringLiteral("CZE"), QStringLiteral("DAN"), QStringLiteral("XYZ")}));
 }
 
 TEST_P(GradeSearchTest, FoundGradesCarryTheirCompositionsInTheWindowsOwnTable)
@@ -161,7 +218,7 @@ TEST_P(GradeSearchTest, FoundGradesCarryTheirCompositionsInTheWindowsOwnTable)
     EXPECT_EQ(search.compositionTable(), QStringLiteral("chshled3x4"));
     EXPECT_EQ(search.baseStatement(),
               QStringLiteral("SELECT * FROM pracovni3x4 ORDER BY zeme,key_int"));
-    ASSERT_EQ(search.run({QStringLiteral("*1*"), {}, {}}, {}), 6); // keys 1 to 6
+    ASSERT_EQ(search.run({QStringLiteral("*1*"), {}, {}}, {}), 7); // keys 1 to 6 and 10
     std::set<int> compositions;
     for (const auto& row : connection->rows(QStringLiteral("SELECT cislo_int FROM chshled3x4")))
         compositions.insert(row[0].toInt());
@@ -203,8 +260,8 @@ TEST_P(GradeSearchTest, ANewSearchReplacesTheOldResultAndItsHistory)
         QStringLiteral("CREATE VIEW pracovni3x1_1 AS SELECT * FROM pracovni3x1 WHERE zeme='DEU'"));
     EXPECT_TRUE(search.criterionEdited());
     EXPECT_FALSE(search.criterionEdited()); // already back in the input state
-    ASSERT_EQ(search.run({QStringLiteral("11373"), {}, {}}, {}), 1);
-    EXPECT_EQ(keysOf(search.workingTable()), Keys{1});
+    ASSERT_EQ(search.run({QStringLiteral("11373"), {}, {}}, {}), 2);
+    EXPECT_EQ(keysOf(search.workingTable()), (Keys{1, 10}));
     search.dropTables();
     const db::Catalog catalog(*connection);
     EXPECT_FALSE(catalog.tableExists(search.workingTable()));
@@ -244,13 +301,5 @@ TEST_P(GradeSearchTest, CaptionsNameWhatWasSearched)
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(GradeSearchTest);
-
-TEST(SearchCountries, AllCountriesAreTheFixedSearchListWithoutDan)
-{
-    EXPECT_EQ(results::searchedCountryCodes({}).size(), 29);
-    EXPECT_FALSE(results::searchedCountryCodes({}).contains(QStringLiteral("DAN")));
-    EXPECT_EQ(results::searchedCountryCodes({QStringLiteral("DAN")}),
-              QStringList{QStringLiteral("DAN")});
-}
 
 } // namespace

@@ -122,6 +122,21 @@ TEST_P(SearchWindowTest, NothingFoundKeepsTheInputStateAndLeavesNoTable)
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle normy (Číslo = 41 1373)"));
 }
 
+// A new search rebuilds the base table in ascending order: the sort offers descending again.
+TEST_P(SearchWindowTest, ANewSearchOffersDescendingSortAgain)
+{
+    auto w = window(SearchMode::Standard);
+    ASSERT_EQ(w->search({QString(), QStringLiteral("DIN"), QString()}), 2);
+    w->SetrX();
+    EXPECT_EQ(w->sortDirection().offered(), app::TextId{515});
+    ASSERT_TRUE(w->criterionEdited());
+    ASSERT_EQ(w->search({QString(), QStringLiteral("DIN"), QString()}), 2);
+    EXPECT_EQ(w->sortDirection().offered(), app::TextId{215});
+    EXPECT_EQ(shownKeys(*w), (QList<int>{3, 4}));
+    w->SetrX();
+    EXPECT_EQ(shownKeys(*w), (QList<int>{4, 3}));
+}
+
 TEST_P(SearchWindowTest, CompositionPaneFollowsTheCurrentGrade)
 {
     auto w = window(SearchMode::Standard);
