@@ -97,4 +97,14 @@ std::vector<SourceGrade> gradesByDesignation(db::Connection& connection, const Q
                       {country.trimmed().toUpper(), designation.trimmed()});
 }
 
+QString compositionNote(db::Connection& connection, const QString& jazykData, qint64 key)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT chstisk.%1poznamka FROM vse INNER JOIN chstisk ON "
+                               "vse.cislo_int=chstisk.cislo_int WHERE vse.key_int=?")
+                    .arg(jazykData),
+                {key})
+        .toString();
+}
+
 } // namespace equivalents

@@ -56,4 +56,7 @@ std::vector<SourceGrade> gradesByKey(db::Connection& connection, qint64 key);
 std::vector<SourceGrade> gradesByDesignation(db::Connection& connection, const QString& country,
                                              const QString& designation);
 
+// The composition note of a grade (chstisk) in the language of jazykData; empty when none.
+QString compositionNote(db::Connection& connection, const QString& jazykData, qint64 key);
+
 } // namespace equivalents

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class CompositionEntryModel;
 class CompositionLimitDelegate;
@@ -28,6 +29,10 @@ struct CompositionDialogOptions {
     app::Settings* settings = nullptr;
     // Background pictures ("Picture").
     bool pozadi = false;
+    // Equivalents mode: the composition of the source grade, which `cmdReset` ("Obnovit")
+    // brings back instead of emptying the limits; an entry without any limit is refused
+    // with a message.
+    std::optional<equivalents::CompositionEntry> restoreTo;
 };
 
 // `frmChemSlozEkv`: the chemical composition entry. One row per element of the database kind
@@ -54,7 +59,7 @@ public:
 public slots:
     void NactiTexty();
     void accept() override;
-    // `cmdReset`: empties every limit.
+    // `cmdReset`: empties every limit, or restores the source's composition.
     void reset();
 
 protected:
