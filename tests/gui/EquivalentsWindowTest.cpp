@@ -2,6 +2,8 @@
 // marked grade of a grade table, opened from the main menu, with their country dialog, the
 // composition entry, the accuracy combo and their messages.
 
+#include "DialogChecks.h"
+
 #include "app/TextTable.h"
 #include "controls/TCheckBox.h"
 #include "core/results/DemoData.h"
@@ -20,6 +22,7 @@
 #include "widgets/MessageBoxSeam.h"
 #include "widgets/frmZeme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -281,6 +284,16 @@ TEST_P(EquivalentsWindowTest, CompositionRunWithItsEntryAccuracyComboAndMessages
     EXPECT_TRUE(
         window.detailPane()->sourceText()->toPlainText().startsWith(QStringLiteral("15 142")));
     EXPECT_FALSE(window.detailPane()->bars()->elements().empty());
+    for (const int language : {app::lang::Czech, app::lang::English}) {
+        app::setCurrentLanguage(language);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &change);
+        window.foundGrid()->setCurrentIndex(window.foundModel()->index(1, 1));
+        window.foundGrid()->setCurrentIndex(window.foundModel()->index(0, 1));
+        guitest::saveScreenshot(window, QStringLiteral("frmEkvivalent-") +
+                                            guitest::languageTag(language));
+    }
+    app::setCurrentLanguage(app::lang::Czech);
 
     // Nothing in Australia: text 505 with the window's caption, and the window narrows.
     answerCountries({QStringLiteral("AUS")});

@@ -41,7 +41,7 @@ QColor CompositionBars::colour(Bar bar)
 
 int CompositionBars::rowHeight() const
 {
-    return fontMetrics().height() * 2 + Margin;
+    return fontMetrics().height() + 2 * Margin;
 }
 
 int CompositionBars::labelWidth() const
@@ -74,7 +74,7 @@ QRect CompositionBars::barRect(int element, Bar bar) const
     const double scale = scaleOf(e);
     const int x1 = left + static_cast<int>(low / scale * width);
     const int x2 = high > 0 ? left + static_cast<int>(high / scale * width) : x1;
-    const int half = fontMetrics().height() - 2;
+    const int half = (rowHeight() - Margin) / 2 - 1;
     const int top = fontMetrics().height() + Margin + element * rowHeight() +
                     (bar == Bar::Source ? 0 : half + 1);
     return QRect(x1, top, std::max(MarkWidth, x2 - x1), half);

@@ -44,13 +44,17 @@ EquivalentDetailPane::EquivalentDetailPane(QWidget* parent)
     m_why->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_source, 0, 0, 3, 1);
+    layout->addWidget(m_source, 0, 0);
     layout->addWidget(m_found, 0, 1);
-    layout->addWidget(m_whyCaption, 1, 1);
-    layout->addWidget(m_why, 2, 1);
-    layout->addWidget(m_bars, 3, 1);
+    layout->addWidget(m_whyCaption, 1, 0, 1, 2);
+    layout->addWidget(m_why, 2, 0, 1, 2);
+    layout->addWidget(m_bars, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(1, 1);
+    // The notes take a few lines; the reason and its bars take what they need.
+    const int noteHeight = fontMetrics().lineSpacing() * 5 + 8;
+    m_source->setFixedHeight(noteHeight);
+    m_found->setFixedHeight(noteHeight);
     showExplanation(std::nullopt, nullptr);
     retranslate();
 }

@@ -74,6 +74,9 @@ int FoundGridModel::columnOf(const QString& field) const
 void FoundGridModel::setColumnCaption(const QString& field, const QString& caption)
 {
     m_captions.insert(field.toLower(), caption);
+    const int column = columnOf(field);
+    if (column >= 0)
+        emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 QVariant FoundGridModel::cell(int row, int column) const

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -143,6 +144,9 @@ frmEkvivalent::frmEkvivalent(ResultWindowHost& host, Kind kind,
             [this](const QString& description) { m_lastFailure = description; });
     connect(m_accuracy, &QComboBox::activated, this, &frmEkvivalent::chooseAccuracy);
 
+    // Only a window of the composition kind grades what it finds.
+    m_accuracy->setVisible(kind == Kind::Composition);
+    m_accuracyCaption->setVisible(kind == Kind::Composition);
     m_resultSide->hide();
     m_detail->hide();
     resize(controls::twips(*this, SourceWidth, DesignHeight));
@@ -182,6 +186,10 @@ void frmEkvivalent::NactiTexty()
     m_detail->retranslate();
     toolbar()->retranslate();
     refreshCounters();
+    if (hasCommands() && commands().rows()) {
+        onTableLoaded();
+        applyFoundLayout();
+    }
 }
 
 void frmEkvivalent::changeEvent(QEvent* event)
@@ -189,13 +197,6 @@ void frmEkvivalent::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         NactiTexty();
     ResultWindowBase::changeEvent(event);
-}
-
-void frmEkvivalent::onActivated()
-{
-    const bool composition = m_kind == Kind::Composition;
-    m_accuracy->setVisible(composition);
-    m_accuracyCaption->setVisible(composition);
 }
 
 void frmEkvivalent::onTableLoaded()
@@ -303,11 +304,22 @@ void frmEkvivalent::showResults(bool shown)
         return;
     const int width = controls::twips(*this, shown ? ResultWidth : SourceWidth);
     outer->resize(outer->width() + width - this->width(), outer->height());
+    fitHeight();
 }
 
 void frmEkvivalent::onFoundLoaded()
 {
     m_foundModel->reload();
+    applyFoundLayout();
+    if (m_foundModel->rowCount() > 0)
+        m_foundGrid->setCurrentIndex(
+            m_foundModel->index(0, m_foundModel->columnOf(QStringLiteral("zeme"))));
+    else
+        m_foundCounter->clear();
+}
+
+void frmEkvivalent::applyFoundLayout()
+{
     const results::GridLayout layout = results::gridLayout(
         m_kind == Kind::Similarity ? results::ResultGrid::SimilarEquivalents
                                    : results::ResultGrid::CompositionEquivalents,
@@ -329,11 +341,6 @@ void frmEkvivalent::onFoundLoaded()
         sizeGridColumn(*m_foundGrid, index, column);
     }
     static_cast<MergedCellDelegate*>(m_foundGrid->itemDelegate())->setMergedColumns(merged);
-    if (m_foundModel->rowCount() > 0)
-        m_foundGrid->setCurrentIndex(
-            m_foundModel->index(0, m_foundModel->columnOf(QStringLiteral("zeme"))));
-    else
-        m_foundCounter->clear();
 }
 
 void frmEkvivalent::onFoundRowChanged(int row)
@@ -403,6 +410,7 @@ void frmEkvivalent::showDetail(int foundRow)
         composition && m_foundModel->value(foundRow, QStringLiteral("key_int")).toLongLong() != 0;
     m_detail->showExplanation(explained ? core.explainFoundRow(foundRow) : std::nullopt,
                               core.searchedEntry() ? &*core.searchedEntry() : nullptr);
+    fitHeight();
 }
 
 void frmEkvivalent::onDisplayModeChanged(results::DisplayMode mode)
@@ -411,6 +419,21 @@ void frmEkvivalent::onDisplayModeChanged(results::DisplayMode mode)
     m_detail->setVisible(detail);
     if (detail && m_foundGrid->currentIndex().isValid())
         showDetail(m_foundGrid->currentIndex().row());
+    fitHeight();
+}
+
+void frmEkvivalent::fitHeight()
+{
+    QWidget* outer = frame();
+    if (outer->isMaximized() || outer->isMinimized())
+        return;
+    // The detail display adds its height to that of the grids; without it the window takes
+    // its designed height again.
+    const int grids = controls::twips(*this, DesignHeight);
+    // The reason and its bars may just have changed what the display needs.
+    m_detail->layout()->invalidate();
+    const int height = m_detail->isHidden() ? grids : grids + m_detail->sizeHint().height();
+    outer->resize(outer->width(), outer->height() + height - this->height());
 }
 
 void frmEkvivalent::chooseAccuracy(int index)

@@ -41,14 +41,17 @@ protected:
     void onTableLoaded() override;
     void onCurrentRowChanged(int row) override;
     void onDisplayModeChanged(results::DisplayMode mode) override;
-    void onActivated() override;
     void changeEvent(QEvent* event) override;
 
 private:
     void NactiTexty();
     void countriesCancelled();
     void showResults(bool shown);
+    // The height of the grids, and of the detail display while it is shown.
+    void fitHeight();
     void onFoundLoaded();
+    // Captions, widths, hidden and merged columns of the found grid.
+    void applyFoundLayout();
     void onFoundRowChanged(int row);
     void chooseAccuracy(int index);
     void showDetail(int foundRow);
