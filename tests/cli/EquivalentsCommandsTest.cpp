@@ -60,6 +60,39 @@ TEST_P(EquivalentsCommandsTest, SimilarityGroupsTheGradesBySourceAndPrintsTheNot
     EXPECT_EQ(rows[0].at(QStringLiteral("znacka")), QStringLiteral("NOT FOUND"));
 }
 
+TEST_P(EquivalentsCommandsTest, ACodeThatEndsALongerCodeFindsOnlyItsOwnGroup)
+{
+    // Every demo grade has the one code of its group; the group numbered 3 must not find the
+    // grades of groups 13, 23, 33 and 43.
+    auto c = db::Connection::open(
+        clitest::demoServer(GetParam()).withDatabase(QStringLiteral("BREX32_Z")));
+    const QString shortCode = QStringLiteral("3") + QChar(7);
+    const QString source =
+        c->scalar(QStringLiteral("SELECT key_int FROM vse WHERE wer=? ORDER BY key_int"),
+                  {shortCode})
+            .toString();
+    ASSERT_FALSE(source.isEmpty());
+    const int endingIt = c->scalar(QStringLiteral("SELECT COUNT(*) FROM vse WHERE wer LIKE ?"),
+                                   {QStringLiteral("%_") + shortCode})
+                             .toInt();
+    ASSERT_GT(endingIt, 0) << "the demo data should have longer codes ending in 3";
+    const int sameGroupElsewhere =
+        c->scalar(QStringLiteral("SELECT COUNT(*) FROM vse WHERE wer=? AND zeme<>(SELECT zeme "
+                                 "FROM vse WHERE key_int=?)"),
+                  {shortCode, source.toLongLong()})
+            .toInt();
+
+    const CliRun result = run({QStringLiteral("similarity"), source});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const auto rows = records(result);
+    EXPECT_EQ(rows.size(), sameGroupElsewhere);
+    for (const auto& r : rows)
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT wer FROM vse WHERE key_int=?"),
+                            {r.at(QStringLiteral("key_int")).toLongLong()})
+                      .toString(),
+                  shortCode);
+}
+
 TEST_P(EquivalentsCommandsTest, CompositionGradesEachFindAndSaysWhy)
 {
     const CliRun result = run(
