@@ -25,9 +25,13 @@ QString otherCountries(const SourceGrade& source, const QStringList& countryCode
 void insertNotFound(db::Connection& connection, const EquivalentTables& tables,
                     const SourceGrade& source, int position, const QString& notFoundText)
 {
-    connection.execute(QStringLiteral("INSERT INTO %1 VALUES (?, '---', ?, ?, 0, ?, ' ', ' ', ?)")
-                           .arg(tables.found()),
-                       {source.label(), notFoundText, notFoundText, source.key_int, position});
+    // Quoted, not bound: the statements of a fill can be replayed as they were sent.
+    const QString text = sql::quoteLiteral(notFoundText);
+    connection.execute(
+        QStringLiteral("INSERT INTO %1 VALUES (%2, '---', %3, %3, 0, %4, ' ', ' ', %5)")
+            .arg(tables.found(), sql::quoteLiteral(source.label()), text)
+            .arg(source.key_int)
+            .arg(position));
 }
 
 int insertMatches(db::Connection& connection, const EquivalentTables& tables,
