@@ -6,11 +6,16 @@
 #include "equivalents/CompositionFill.h"
 #include "equivalents/EquivalentExplanation.h"
 #include "equivalents/EquivalentTables.h"
+#include "equivalents/EquivalentsWindow.h"
 #include "equivalents/SimilarityFill.h"
 #include "equivalents/SourceComposition.h"
 #include "equivalents/SourceGrades.h"
 
+#include "db/ResultSet.h"
+#include "results/RowLocator.h"
 #include "support/QtPrinting.h"
+
+#include <QTemporaryDir>
 
 #include <map>
 #include <utility>
@@ -235,6 +240,70 @@ TEST_P(EquivalentsFillTest, TheSourceCompositionComesBackAsTyped)
     EXPECT_EQ(entry.limit(entry.rowOf(QStringLiteral("Mn")), LimitColumn::Minimum), QString());
     EXPECT_EQ(entry.limit(entry.rowOf(QStringLiteral("Mn")), LimitColumn::Maximum),
               QStringLiteral("1,80"));
+}
+
+TEST_P(EquivalentsFillTest, TheWindowSearchesItsMarkedSourcesOrItsCurrentOneAndLeavesNothing)
+{
+    QTemporaryDir temp;
+    using Window = equivalents::EquivalentsWindow;
+    const auto open = [&](Window::Kind kind) {
+        auto window = std::make_unique<Window>(
+            results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(),
+                                   10, equivalents::windowKindOf(kind)},
+            kind, results::GradeTableCountries::all(this->kind));
+        EXPECT_TRUE(window->openForCountries());
+        return window;
+    };
+    const auto goTo = [](Window& window, qint64 key) {
+        window.setCurrentRow(results::rowOfKeyFrom(*window.rows(), key));
+    };
+
+    // Composition: only the first marked source in the order of country and key (CZE 10
+    // before DEU 11) is searched.
+    auto composition = open(Window::Kind::Composition);
+    goTo(*composition, 11);
+    composition->Oznac_Jeden();
+    goTo(*composition, 10);
+    composition->Oznac_Jeden();
+    QList<qint64> asked;
+    const auto outcome = composition->Ekviv({}, [&](const equivalents::SourceGrade& source,
+                                                    const equivalents::StoredComposition& stored) {
+        asked << source.key_int;
+        return std::optional(equivalents::entryOf(stored, kind));
+    });
+    EXPECT_EQ(outcome, Window::Outcome::Found);
+    EXPECT_EQ(asked, QList<qint64>{10});
+    ASSERT_TRUE(composition->searchedSource());
+    EXPECT_EQ(composition->searchedSource()->key_int, 10);
+    // Grade 6 shows every candidate, grade 1 only 13.
+    EXPECT_EQ(composition->shownGrade(), 6);
+    EXPECT_EQ(composition->foundRows()->rowCount(), 3);
+    ASSERT_TRUE(composition->showGrade(1));
+    EXPECT_EQ(composition->foundRows()->rowCount(), 1);
+    EXPECT_EQ(composition->foundRows()->value(0, QStringLiteral("key_int")).toInt(), 13);
+    // The reason of its grade, for the detail display.
+    const auto why = composition->explainFoundRow(0);
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->grade, 1);
+
+    // Similarity with nothing marked: the current grade, marked for the search only.
+    auto similarity = open(Window::Kind::Similarity);
+    goTo(*similarity, 1);
+    EXPECT_EQ(similarity->Ekviv({}), Window::Outcome::Found);
+    EXPECT_EQ(similarity->markedCount(), 0);
+    EXPECT_EQ(similarity->currentValue(QStringLiteral("key_int")).toLongLong(), 1);
+    ASSERT_NE(similarity->foundRows(), nullptr);
+    EXPECT_EQ(similarity->foundRows()->rowCount(), 3);
+    EXPECT_EQ(similarity->firstFoundRowOf(1), 0);
+
+    const QStringList names = {similarity->tables().sources(), similarity->tables().found(),
+                               similarity->tables().print(), composition->tables().found()};
+    similarity.reset();
+    composition.reset();
+    for (const QString& name : names)
+        EXPECT_FALSE(db::Catalog(*connection).tableExists(name)) << name.toStdString();
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE ozn=1")).toInt(), 0);
 }
 
 } // namespace
