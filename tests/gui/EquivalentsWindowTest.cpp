@@ -197,6 +197,7 @@ TEST_P(EquivalentsWindowTest, SimilarityHandOverOfTheCurrentGradeOfAGradeTable)
     EXPECT_TRUE(
         window.foundGrid()->isColumnHidden(window.foundModel()->columnOf(QStringLiteral("klic"))));
     EXPECT_EQ(host->progress, 0);
+    EXPECT_EQ(window.countryText(), app::txt(373) + QStringLiteral(" : 'DEU' OR 'GBR' OR "));
 
     const int number = window.commands().CisSoub();
     EXPECT_EQ(tablesOf(number).size(), 3) << tablesOf(number).join(QLatin1Char(' ')).toStdString();
@@ -290,8 +291,8 @@ TEST_P(EquivalentsWindowTest, CompositionRunWithItsEntryAccuracyComboAndMessages
         QApplication::sendEvent(&window, &change);
         window.foundGrid()->setCurrentIndex(window.foundModel()->index(1, 1));
         window.foundGrid()->setCurrentIndex(window.foundModel()->index(0, 1));
-        guitest::saveScreenshot(window, QStringLiteral("frmEkvivalent-") +
-                                            guitest::languageTag(language));
+        guitest::saveScreenshot(window,
+                                QStringLiteral("frmEkvivalent-") + guitest::languageTag(language));
     }
     app::setCurrentLanguage(app::lang::Czech);
 

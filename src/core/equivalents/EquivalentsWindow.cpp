@@ -82,6 +82,8 @@ EquivalentsWindow::Outcome EquivalentsWindow::Ekviv(const QStringList& countryCo
     if (Pracuji() || !rows())
         return Outcome::Failed;
     emit progress(3);
+    m_searchedCountries = countryCodes;
+    emit conditionsChanged();
     if (markedCount() == 0)
         markForSearch();
     emit progress(4);
@@ -227,6 +229,18 @@ std::optional<Explanation> EquivalentsWindow::explainFoundRow(int row)
     if (!stored.found)
         return std::nullopt;
     return explainEquivalent(*m_entry, stored);
+}
+
+QString EquivalentsWindow::searchedCountryText() const
+{
+    if (!m_searchedCountries)
+        return {};
+    QString text = app::txt(373) + QStringLiteral(" : ");
+    if (m_searchedCountries->isEmpty())
+        return text + app::txt(145) + QStringLiteral(" OR ");
+    for (const QString& code : *m_searchedCountries)
+        text += QLatin1Char('\'') + code + QStringLiteral("' OR ");
+    return text;
 }
 
 void EquivalentsWindow::markForSearch()

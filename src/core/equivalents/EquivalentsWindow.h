@@ -83,6 +83,9 @@ public:
     // The stored composition of a found grade, for the chart of the detail pane.
     StoredComposition foundComposition(int row);
     const std::optional<CompositionEntry>& searchedEntry() const { return m_entry; }
+    // The countries of the last search as the query information shows them (text 373); empty
+    // before the first search.
+    QString searchedCountryText() const;
 
 signals:
     // The found grades were replaced (a search, another accuracy grade).
@@ -110,6 +113,7 @@ private:
     int m_temporaryMark = -1;
     std::optional<SourceGrade> m_searched;
     std::optional<CompositionEntry> m_entry;
+    std::optional<QStringList> m_searchedCountries;
 };
 
 // `frm` of a window of that kind.

@@ -163,6 +163,12 @@ bool frmEkvivalent::resultsShown() const
     return !m_resultSide->isHidden();
 }
 
+QString frmEkvivalent::countryText() const
+{
+    const QString searched = equivalentsWindow().searchedCountryText();
+    return searched.isEmpty() ? ResultWindowBase::countryText() : searched;
+}
+
 void frmEkvivalent::setCallerCaption(const QString& caption)
 {
     m_callerCaption = caption;

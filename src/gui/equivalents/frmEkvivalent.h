@@ -30,6 +30,8 @@ public:
     QComboBox* accuracyCombo() const { return m_accuracy; }
     EquivalentDetailPane* detailPane() const { return m_detail; }
     bool resultsShown() const;
+    // The countries of the last search (text 373) once there was one.
+    QString countryText() const override;
 
     // `Ekviv`: the country dialog, then the search of the window's kind and its messages.
     void Ekviv() override;
