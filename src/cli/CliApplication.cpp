@@ -4,6 +4,7 @@
 #include "CompositionSearchCommand.h"
 #include "CountriesCommand.h"
 #include "DemoCommand.h"
+#include "EquivalentsCommands.h"
 #include "GradeCommands.h"
 #include "PasswordLookup.h"
 #include "SynthCommand.h"
@@ -21,6 +22,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<DesignationSearchCommand>());
     commands.push_back(std::make_unique<StandardSearchCommand>());
     commands.push_back(std::make_unique<CompositionSearchCommand>());
+    commands.push_back(std::make_unique<SimilarityEquivalentsCommand>());
+    commands.push_back(std::make_unique<CompositionEquivalentsCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     commands.push_back(std::make_unique<SynthCommand>());
     return commands;

@@ -1,3 +1,4 @@
+#include "app/EquivalentsWindowsSetup.h"
 #include "app/KeyringPasswordStore.h"
 #include "app/MdiBrex.h"
 #include "app/MdiBrexHost.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
         main->setDialogLauncher(&serviceDialogs);
         installResultWindows(*main);
         installSearchWindows(*main, resultWindowHost(*main));
+        installEquivalentsWindows(*main, resultWindowHost(*main));
     }
     return QApplication::exec();
 }

@@ -14,6 +14,13 @@ ReferenceShell ReferenceShell::sqlite(const QString& file)
     return shell;
 }
 
+ReferenceShell ReferenceShell::writing() const
+{
+    ReferenceShell shell = *this;
+    shell.m_arguments.removeAll(QStringLiteral("-readonly"));
+    return shell;
+}
+
 ReferenceShell ReferenceShell::postgres(const db::ConnectionParams& server, const QString& database)
 {
     ReferenceShell shell;

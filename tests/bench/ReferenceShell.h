@@ -16,6 +16,8 @@ public:
     static ReferenceShell postgres(const db::ConnectionParams& server, const QString& database);
 
     db::Backend backend() const { return m_backend; }
+    // The same shell allowed to write: statements that make working tables run in it too.
+    ReferenceShell writing() const;
     // The shell from its start to its exit.
     Timing run(const QString& sql, int runs) const;
     // The statement alone, timed by the shell itself (the median of `runs` runs after one more).

@@ -5,11 +5,15 @@
 //   - the result windows through their core objects in this process: the first screen (opening
 //     and reading the 40 rows a screen shows), the last screen, a jump to a found row and the
 //     moment the row count is known, against the shell running the best statement for those
-//     rows, timed by the shell itself.
+//     rows, timed by the shell itself;
+//   - the searches for equivalents (one source by composition with its ranking, a hundred
+//     sources by similarity characters): brex-cli against the shell running the statements of
+//     the same fill and printing the same rows, and the first screen of the grades found.
 // Prints the rows of one Markdown table: grades, backend, benchmark, ours, best plan, ratio and
 // the goal.
 //
-//   bench_speed --grades N --folder DIR [--postgres] [--runs R]
+//   bench_speed --grades N --folder DIR [--postgres] [--runs R] [--equivalents |
+//   --equivalents-only]
 //
 // The SQLite database is DIR/BREX32_Z.sqlite, made when it is missing or of another size; with
 // --postgres the database brex32_z of the server that BREX_TEST_PG_SERVER, _USER and _PASSWORD
@@ -27,7 +31,12 @@
 #include "demo/SynthBuilder.h"
 #include "equivalents/CompositionCondition.h"
 #include "equivalents/CompositionEntry.h"
+#include "equivalents/CompositionFill.h"
+#include "equivalents/EquivalentTables.h"
 #include "equivalents/FoundStandards.h"
+#include "equivalents/SimilarityFill.h"
+#include "equivalents/SourceComposition.h"
+#include "equivalents/SourceGrades.h"
 #include "results/GradeTable.h"
 #include "search/GradeSearch.h"
 
@@ -54,6 +63,8 @@ struct Options {
     qint64 grades = 100000;
     QString folder;
     bool postgres = false;
+    bool equivalents = false;     // also the searches for equivalents (minutes on a million)
+    bool equivalentsOnly = false; // only the searches for equivalents
     int runs = 5;
 };
 
@@ -233,12 +244,10 @@ private:
 
 // --- the searches, end to end ---
 
-void runSearches(const Table& table, const Options& options, const db::ConnectionParams& server,
-                 const ReferenceShell& shell)
+// brex-cli on the server's database; the password goes into the environment.
+QStringList cliCommand(const db::ConnectionParams& server, QStringList& environment)
 {
-    const BestPlans best(shell);
     QStringList cli = {QStringLiteral(BREX_CLI_PATH)};
-    QStringList environment;
     if (server.backend == db::Backend::Sqlite) {
         cli << QStringLiteral("--data") << server.folder;
     } else {
@@ -247,6 +256,15 @@ void runSearches(const Table& table, const Options& options, const db::Connectio
             << server.user;
         environment << QStringLiteral("BREX_PASSWORD=") + server.password;
     }
+    return cli;
+}
+
+void runSearches(const Table& table, const Options& options, const db::ConnectionParams& server,
+                 const ReferenceShell& shell)
+{
+    const BestPlans best(shell);
+    QStringList environment;
+    const QStringList cli = cliCommand(server, environment);
     const struct {
         QString name;
         QStringList arguments;
@@ -342,6 +360,105 @@ void runStart(const Table& table, const Options& options)
     const double typical = bench::median(seconds);
     table.row(QStringLiteral("brex start to the title screen (offscreen)"), typical, -1,
               QStringLiteral("≤ 0.5 s"), typical <= 0.5);
+}
+
+// --- the equivalents, end to end ---
+
+// The statements a fill sends, as a script the shell runs the same way.
+QString recordedScript(db::Connection& c, const std::function<void()>& fill)
+{
+    QStringList statements;
+    c.setStatementObserver([&statements](const QString& sql) { statements << sql; });
+    fill();
+    c.setStatementObserver({});
+    return statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+}
+
+// brex-cli finding the equivalents against the shell running the statements of the same fill
+// and printing the same rows; then the first screen of the found grades in this process against
+// the shell reading the same 40 rows.
+void runEquivalents(const Table& table, const Options& options, const db::ConnectionParams& server,
+                    const ReferenceShell& shell, db::Connection& c)
+{
+    QStringList environment;
+    const QStringList cli = cliCommand(server, environment);
+    const equivalents::EquivalentTables tables(QStringLiteral("0"), 1);
+    const QString drop =
+        QStringLiteral("DROP TABLE IF EXISTS ") + tables.found() + QStringLiteral(";");
+    const auto compare = [&](const QString& name, const QStringList& arguments,
+                             const QString& script, const QString& shown) {
+        const Timing ours =
+            bench::timeProgram(cli + QStringList{QStringLiteral("equivalents")} + arguments,
+                               options.runs, environment);
+        const Timing reference = shell.writing().run(
+            script + QStringLiteral("SELECT ") + shown + QStringLiteral(";") + drop, options.runs);
+        const bool met = ours.ok() && reference.ok() && ours.seconds <= 1.5 * reference.seconds;
+        table.row(QStringLiteral("%1, brex-cli end to end (%2 rows, %3 MB)")
+                      .arg(name)
+                      .arg(std::max(ours.lines - 1, 0))
+                      .arg(ours.peakMb),
+                  ours.seconds, reference.seconds, QStringLiteral("≤ 1.5×"), met);
+    };
+    const auto firstScreen = [&](const QString& name, const QString& statement) {
+        const double ours = bench::timeStep(options.runs, [&] {
+            auto rows = c.openResult(statement);
+            for (int row = 0; row < ScreenRows && rows->hasRow(row); ++row)
+                rows->value(row, 0);
+        });
+        const double best = shell.statementSeconds(
+            statement + QStringLiteral(" LIMIT %1").arg(ScreenRows), options.runs);
+        table.row(name + QStringLiteral(": first screen"), ours, best, QStringLiteral("≤ 0.3 s"),
+                  ours <= 0.3);
+    };
+
+    // One source with a composition, by chemical composition with its ranking.
+    const qint64 key = c.scalar(QStringLiteral("SELECT MIN(key_int) FROM vse WHERE zeme='CZE' "
+                                               "AND cislo_int>27"))
+                           .toLongLong();
+    const equivalents::SourceGrade source = equivalents::gradesByKey(c, key).front();
+    const auto stored =
+        equivalents::readComposition(c, data::DatabaseKind::Ferrous, source.cislo_int);
+    const equivalents::CompositionEntry entry =
+        equivalents::entryOf(stored, data::DatabaseKind::Ferrous);
+    int found = 0;
+    const QString composition = recordedScript(c, [&] {
+        found = equivalents::FillEquivalentsByComposition(
+            c, tables,
+            {source, &entry, data::DatabaseKind::Ferrous, stored.stupLeg, {}, QString()});
+    });
+    firstScreen(QStringLiteral("equivalents by composition (%1 found)").arg(found),
+                QStringLiteral("SELECT * FROM ") + tables.found() +
+                    QStringLiteral(" ORDER BY ki_pz,zeme,key_int"));
+    compare(QStringLiteral("equivalents composition of key %1, ranked").arg(key),
+            {QStringLiteral("composition"), QString::number(key)}, composition,
+            QStringLiteral("ki_pz,zeme,norma,znacka,key_int,sp FROM ") + tables.found() +
+                QStringLiteral(" ORDER BY zeme,key_int"));
+
+    // A hundred marked sources, by similarity characters.
+    QStringList keys;
+    std::vector<equivalents::SourceGrade> sources;
+    for (const auto& row : c.rows(QStringLiteral("SELECT key_int FROM vse WHERE zeme='CZE' AND "
+                                                 "wer<>'' ORDER BY key_int LIMIT 100"))) {
+        keys << row[0].toString();
+        sources.push_back(equivalents::gradesByKey(c, row[0].toLongLong()).front());
+    }
+    const QString similarity = recordedScript(c, [&] {
+        tables.createSimilarityTable(c, QString());
+        equivalents::FillEquivalentsBySimilarity(c, tables, sources, {}, QString(),
+                                                 QStringLiteral("NOT FOUND"));
+        tables.indexFoundTable(c);
+    });
+    found = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tables.found()).toInt();
+    firstScreen(QStringLiteral("equivalents by similarity of %1 sources (%2 rows)")
+                    .arg(keys.size())
+                    .arg(found),
+                QStringLiteral("SELECT * FROM ") + tables.found() +
+                    QStringLiteral(" ORDER BY klic,zeme,key_int"));
+    compare(QStringLiteral("equivalents similarity of %1 sources").arg(keys.size()),
+            QStringList{QStringLiteral("similarity")} + keys, similarity,
+            QStringLiteral("ki_pz,zeme,norma,znacka,key_int,klic FROM ") + tables.found() +
+                QStringLiteral(" ORDER BY klic,zeme,key_int"));
+    tables.dropResults(c);
 }
 
 // --- the windows, in this process ---
@@ -549,6 +666,10 @@ Options parse(const QStringList& arguments)
             options.runs = next.toInt(), ++i;
         else if (a == QLatin1String("--postgres"))
             options.postgres = true;
+        else if (a == QLatin1String("--equivalents-only"))
+            options.equivalentsOnly = true;
+        else if (a == QLatin1String("--equivalents"))
+            options.equivalents = true;
     }
     return options;
 }
@@ -560,8 +681,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Options options = parse(application.arguments());
     if (options.folder.isEmpty() || options.grades <= 0 || options.runs <= 0) {
-        std::fprintf(stderr,
-                     "usage: bench_speed --grades N --folder DIR [--postgres] [--runs R]\n");
+        std::fprintf(stderr, "usage: bench_speed --grades N --folder DIR [--postgres] [--runs R] "
+                             "[--equivalents | --equivalents-only]\n");
         return 2;
     }
     QDir().mkpath(options.folder);
@@ -581,10 +702,14 @@ int main(int argc, char** argv)
                                               : QStringLiteral("PostgreSQL"));
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
-        if (backend == db::Backend::Sqlite)
-            runStart(table, options);
-        runSearches(table, options, server, shell);
-        runWindows(table, options, *connection, shell);
+        if (!options.equivalentsOnly) {
+            if (backend == db::Backend::Sqlite)
+                runStart(table, options);
+            runSearches(table, options, server, shell);
+            runWindows(table, options, *connection, shell);
+        }
+        if (options.equivalents || options.equivalentsOnly)
+            runEquivalents(table, options, server, shell, *connection);
     }
     return 0;
 }

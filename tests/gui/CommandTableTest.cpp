@@ -114,8 +114,11 @@ void CommandTableTest::expectWindowFollowsTheTable(ResultWindowBase& window)
             (row.menuItem + QLatin1Char(' ') + row.toolbarKey + QLatin1Char(' ') + name)
                 .toStdString();
         EXPECT_TRUE(CommandDispatcher::shared().knows(name)) << what;
-        // No window to hand over to is part of the program yet.
-        const bool offered = app::kindOffers(kind, name) && !app::handOverTargetOf(name);
+        // The equivalents windows take hand-overs; the mechanical properties are not part of
+        // the program yet.
+        const bool offered =
+            app::kindOffers(kind, name) &&
+            app::handOverTargetOf(name) != results::HandOverTarget::MechanicalProperties;
         EXPECT_EQ(window.offers(name), offered) << what;
         if (offered)
             continue;

@@ -2,6 +2,7 @@
 #include "support/QtPrinting.h"
 
 #include "ResultsTestHost.h"
+#include "app/EquivalentsWindowsSetup.h"
 #include "app/ResultWindowsSetup.h"
 #include "app/SearchWindowsSetup.h"
 #include "search/frmChemSlozEkv.h"
@@ -25,6 +26,7 @@ void DemoShellTest::SetUp()
     installResultWindows(shell);
     host = std::make_unique<MdiBrexHost>(shell);
     installSearchWindows(shell, *host);
+    installEquivalentsWindows(shell, *host);
     logIn(demo->params());
     if (shell.Databaze() != data::DatabaseChoice::Ferrous)
         shell.ChooseDatabase(data::DatabaseKind::Ferrous);

@@ -61,6 +61,12 @@ public:
         m_state.frm = app::WindowKind::None;
     }
     void filterByComposition(ResultWindowBase& window) override { ::filterByComposition(window); }
+    std::optional<equivalents::CompositionEntry>
+    confirmEquivalentsComposition(QWidget* caller,
+                                  const equivalents::CompositionEntry& stored) override
+    {
+        return ::confirmEquivalentsComposition(*this, caller, stored);
+    }
 
     QList<int> shownCountries;
     int progress = 0;

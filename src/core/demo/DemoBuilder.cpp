@@ -43,8 +43,9 @@ private:
     QHash<QString, int> m_numbers;
 };
 
-// Grades of one group of the facts are equivalents: they share one similarity code. Codes
-// have one width, so that no code is the ending of another.
+// Grades of one group of the facts are equivalents: they share one similarity code, the
+// group's number. Codes of one digit are the endings of longer ones ("3" of "13"), which the
+// search for equivalents must keep apart, as it matches whole codes.
 class SimilarityCodes
 {
 public:
@@ -54,8 +55,7 @@ public:
             return {};
         auto it = m_codes.find(group);
         if (it == m_codes.end())
-            it = m_codes.insert(
-                group, QStringLiteral("%1").arg(m_codes.size() + 1, 4, 10, QLatin1Char('0')));
+            it = m_codes.insert(group, QString::number(m_codes.size() + 1));
         return similarityCode(it.value());
     }
 

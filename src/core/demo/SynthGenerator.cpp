@@ -99,8 +99,13 @@ std::vector<SynthGrade> SynthGenerator::nextGroup()
     std::uniform_int_distribution<int> levels(0, m_levels - 1);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const int level = levels(m_random);
+    // Each copy of a group shares its own code, and with every copy of its template the
+    // template's number, so that a grade has thousands of similar grades on a large database
+    // and two codes; the template's number is the ending of many copy codes ("12" of
+    // "0000012"), which whole-code matching keeps apart.
     const QString code =
-        similarityCode(QStringLiteral("%1").arg(m_groupNumber, 7, 10, QLatin1Char('0')));
+        similarityCode(QStringLiteral("%1").arg(m_groupNumber, 7, 10, QLatin1Char('0'))) +
+        similarityCode(QString::number(t + 1));
 
     std::vector<SynthGrade> out;
     for (size_t m = 0; m < tpl.members.size(); ++m) {

@@ -31,6 +31,22 @@ QList<GridColumn> compositionColumns(Qt::Alignment values)
     return {element, value, element, value};
 }
 
+// The grades found for the source grades: each source heads its group in the merged cells.
+GridLayout equivalentsLayout(const QString& jazykData, const QStringList& kindFields)
+{
+    using namespace app::literals;
+    QStringList hidden{jazykData + QStringLiteral("poznamka"), QStringLiteral("key_int"),
+                       QStringLiteral("ki_pz"), jazykData + QStringLiteral("vyznam")};
+    return {
+        {column(QStringLiteral("pro_znacku"), 231_txt, 1400, Qt::AlignCenter, true,
+                ColumnFit::AtLeastCaption),
+         column(QStringLiteral("zeme"), 232_txt, 450, Qt::AlignCenter, true,
+                ColumnFit::AtLeastCaption),
+         column(QStringLiteral("norma"), 293_txt, 1925, Qt::AlignLeft, true, ColumnFit::Fixed),
+         column(QStringLiteral("znacka"), 235_txt, 1600, Qt::AlignLeft, true, ColumnFit::Fixed)},
+        hidden + kindFields};
+}
+
 } // namespace
 
 GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTwips)
@@ -63,6 +79,19 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
         return {compositionColumns(Qt::AlignRight), {}};
     case ResultGrid::FoundStandardsComposition:
         return {compositionColumns(Qt::AlignLeft), {}};
+    case ResultGrid::EquivalentSources:
+        return {
+            {column(QStringLiteral("zeme"), 232_txt, 500, Qt::AlignCenter, true,
+                    ColumnFit::AtLeastCaption),
+             column(QStringLiteral("norma"), 293_txt, 2420, Qt::AlignLeft, false, ColumnFit::Fixed),
+             column(QStringLiteral("znacka"), 235_txt, 1935, Qt::AlignLeft, false,
+                    ColumnFit::Fixed)},
+            {QStringLiteral("key_int"), QStringLiteral("norma_hl"), QStringLiteral("znac"),
+             QStringLiteral("wer"), QStringLiteral("mat"), QStringLiteral("cislo_int"), material}};
+    case ResultGrid::SimilarEquivalents:
+        return equivalentsLayout(jazykData, {QStringLiteral("klic")});
+    case ResultGrid::CompositionEquivalents:
+        return equivalentsLayout(jazykData, {QStringLiteral("cislo_int"), QStringLiteral("sp")});
     }
     return {};
 }

@@ -15,6 +15,9 @@ enum class ResultGrid {
     FoundStandards,            // `tdbNalezene`
     SearchComposition,         // `tdbChemSloz` beside the search grid
     FoundStandardsComposition, // `tdbChemSloz` under the found standards
+    EquivalentSources,         // `tdbCSK` of the equivalents window
+    SimilarEquivalents,        // `tdbEkv` of the equivalents by similarity characters
+    CompositionEquivalents,    // `tdbEkv` of the equivalents by chemical composition
 };
 
 // What a grid shows: its captioned columns and the fields it never shows. Any other field of

@@ -3,6 +3,7 @@
 #include "search/CompositionSearchFlow.h"
 
 #include "app/MdiBrex.h"
+#include "equivalents/EquivalentsOpening.h"
 #include "shell/MainMenuLayout.h"
 
 #include <QAction>
@@ -115,4 +116,16 @@ void MdiBrexHost::windowClosed()
 void MdiBrexHost::filterByComposition(ResultWindowBase& window)
 {
     ::filterByComposition(window);
+}
+
+void MdiBrexHost::offerHandOvers(ResultWindowBase& window)
+{
+    offerEquivalentsHandOvers(window, m_main.mdiArea());
+}
+
+std::optional<equivalents::CompositionEntry>
+MdiBrexHost::confirmEquivalentsComposition(QWidget* caller,
+                                           const equivalents::CompositionEntry& stored)
+{
+    return ::confirmEquivalentsComposition(*this, caller, stored);
 }

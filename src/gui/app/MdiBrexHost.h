@@ -26,6 +26,10 @@ public:
     void windowOpened() override;
     void windowClosed() override;
     void filterByComposition(ResultWindowBase& window) override;
+    void offerHandOvers(ResultWindowBase& window) override;
+    std::optional<equivalents::CompositionEntry>
+    confirmEquivalentsComposition(QWidget* caller,
+                                  const equivalents::CompositionEntry& stored) override;
 
 private:
     QComboBox* countryList() const;

@@ -122,6 +122,7 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
     connect(core, &results::CommandSet::databaseFailed, this, &ResultWindowBase::showFailure);
     connect(core, &results::CommandSet::progress, this,
             [this](int step) { m_host.setProgress(step); });
+    m_host.offerHandOvers(*this);
 }
 
 void ResultWindowBase::showFailure(const QString& description)

@@ -45,7 +45,7 @@ public:
     // The countries the window shows grades of.
     const results::GradeTableCountries& countries() const { return m_countries; }
     // The countries as the query information shows them.
-    QString countryText() const;
+    virtual QString countryText() const;
     // The countries whose kinds of standard the find and filter dialogs offer; empty for all.
     QStringList countryCodes() const;
     // The counters as the window shows them now.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/ElementLists.h"
+#include "equivalents/CompositionEntry.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -62,4 +65,17 @@ public:
     // `FilChemSloz`: the composition entry whose confirmation filters the window. The entry
     // dialog belongs to the searches, which stand above the result windows.
     virtual void filterByComposition(ResultWindowBase& window) = 0;
+
+    // `EkvWER`, `EkvCHS`: gives the window's command set the openers of the equivalents
+    // windows it hands its marked records to. A host without them offers no hand-over.
+    virtual void offerHandOvers(ResultWindowBase& window) { Q_UNUSED(window) }
+    // The composition entry of a search for equivalents, starting from the source grade's
+    // composition: the confirmed entry, nullopt when cancelled (or when the host has none).
+    virtual std::optional<equivalents::CompositionEntry>
+    confirmEquivalentsComposition(QWidget* caller, const equivalents::CompositionEntry& stored)
+    {
+        Q_UNUSED(caller)
+        Q_UNUSED(stored)
+        return std::nullopt;
+    }
 };

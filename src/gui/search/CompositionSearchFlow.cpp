@@ -91,3 +91,16 @@ void filterByComposition(ResultWindowBase& window)
         equivalents::FilChemSloz(window.commands(), dialog.entry());
     window.grid()->setFocus();
 }
+
+std::optional<equivalents::CompositionEntry>
+confirmEquivalentsComposition(ResultWindowHost& host, QWidget* caller,
+                              const equivalents::CompositionEntry& stored)
+{
+    host.state().idfChSloz = 0;
+    gui::CompositionDialogOptions options = dialogOptions(host, app::txt(385));
+    options.restoreTo = stored;
+    gui::frmChemSlozEkv dialog(host.databaseKind(), std::move(options), caller);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.entry();
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "equivalents/CompositionEntry.h"
+
+#include <optional>
+
 class QMdiArea;
 class QWidget;
 class ResultWindowBase;
@@ -20,3 +24,10 @@ void correctCompositionSearch(frmNalezeneNormy& window);
 // `FilChemSloz`: the composition entry captioned text 424, whose confirmation makes the
 // window's next history step of the grades that meet it.
 void filterByComposition(ResultWindowBase& window);
+
+// The composition entry for equivalents by chemical composition: captioned text 385, filled
+// with the source grade's composition, which "Obnovit" restores. The confirmed entry; nullopt
+// when the user cancelled.
+std::optional<equivalents::CompositionEntry>
+confirmEquivalentsComposition(ResultWindowHost& host, QWidget* caller,
+                              const equivalents::CompositionEntry& stored);

@@ -37,7 +37,9 @@ frmChemSlozEkv::frmChemSlozEkv(data::DatabaseKind kind, CompositionDialogOptions
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_kind(kind), m_options(std::move(options)), m_entry(data::elementList(kind)),
+      m_kind(kind), m_options(std::move(options)),
+      m_entry(m_options.restoreTo ? *m_options.restoreTo
+                                  : equivalents::CompositionEntry(data::elementList(kind))),
       m_model(new CompositionEntryModel(m_entry, this)),
       m_delegate(new CompositionLimitDelegate(this)), m_grid(new QTableView(this)),
       m_ok(new QPushButton(this)), m_reset(new QPushButton(this)), m_cancel(new QPushButton(this))
@@ -117,7 +119,7 @@ void frmChemSlozEkv::NactiTexty()
 {
     setWindowTitle(m_options.caption.isEmpty() ? app::txt(103) : m_options.caption);
     m_ok->setText(app::txt(243));
-    m_reset->setText(app::txt(257));
+    m_reset->setText(m_options.restoreTo ? app::txt(386) : app::txt(257));
     m_cancel->setText(app::txt(333));
     m_model->retranslate();
 }
@@ -138,7 +140,10 @@ void frmChemSlozEkv::entryChanged()
 void frmChemSlozEkv::reset()
 {
     commitPendingEdit();
-    m_entry.reset();
+    if (m_options.restoreTo)
+        m_entry = *m_options.restoreTo;
+    else
+        m_entry.reset();
     entryChanged();
 }
 
@@ -158,6 +163,8 @@ void frmChemSlozEkv::accept()
     m_model->reload();
     using Outcome = equivalents::Confirmation::Outcome;
     if (checked.outcome == Outcome::NothingEntered) {
+        if (m_options.restoreTo)
+            ShowMessage(this, app::txt(2550));
         editCell(0, 1);
         return;
     }

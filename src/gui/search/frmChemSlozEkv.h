@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class CompositionEntryModel;
 class CompositionLimitDelegate;
@@ -31,6 +32,10 @@ struct CompositionDialogOptions {
     bool pozadi = false;
     // The main window's "Funkce" menu, which a right click on the grid pops up; may be null.
     QMenu* functionMenu = nullptr;
+    // Equivalents mode: the composition of the source grade, which `cmdReset` ("Obnovit")
+    // brings back instead of emptying the limits; an entry without any limit is refused
+    // with a message.
+    std::optional<equivalents::CompositionEntry> restoreTo;
 };
 
 // `frmChemSlozEkv`: the chemical composition entry. One row per element of the database kind
@@ -57,7 +62,7 @@ public:
 public slots:
     void NactiTexty();
     void accept() override;
-    // `cmdReset`: empties every limit.
+    // `cmdReset`: empties every limit, or restores the source's composition.
     void reset();
 
 protected:

@@ -2,6 +2,7 @@
 #include "data/GradeQueries.h"
 #include "demo/DemoBuilder.h"
 #include "demo/DemoNote.h"
+#include "equivalents/SimilarityFill.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -81,6 +82,15 @@ TEST_P(SynthBuilderTest, MakesTheAskedNumberOfRealisticGrades)
                 "SELECT COUNT(*) FROM vse a INNER JOIN vse b ON a.wer = b.wer AND a.zeme <> b.zeme "
                 "WHERE a.key_int = 1")),
         3);
+    // Every copy of a group also shares the code of its template with the other copies, so
+    // that a grade has far more similar grades than its group holds.
+    const QStringList codes = equivalents::similarityCodes(
+        z->scalar(QStringLiteral("SELECT wer FROM vse WHERE key_int = 1")).toString());
+    ASSERT_EQ(codes.size(), 2);
+    EXPECT_GT(count(*z, QStringLiteral("SELECT COUNT(*) FROM vse WHERE ") +
+                            equivalents::similarityCondition(codes[1] + QChar(7))),
+              count(*z, QStringLiteral("SELECT COUNT(*) FROM vse WHERE ") +
+                            equivalents::similarityCondition(codes[0] + QChar(7))));
     // Czech grades with property pages.
     EXPECT_EQ(count(*z, QStringLiteral("SELECT COUNT(*) FROM practm")),
               summary.gradesWithProperties);
