@@ -1,5 +1,7 @@
 #include "results/StyledText.h"
 
+#include <QRegularExpression>
+
 namespace results
 {
 
@@ -16,15 +18,19 @@ StyledText ShowDetail(const QString& designation, const QString& composition)
     using Colour = TextRun::Colour;
     StyledText text{{designation + QStringLiteral("\r\n"), Colour::Blue, true, false}};
     const QString body = composition.isEmpty() ? QStringLiteral(" ") : composition;
-    // A note is marked by "Pozn." and the two characters after it.
-    constexpr int NoteLength = 7;
+    // A note is marked by its word and the two characters after it: "Pozn.", and in the other
+    // languages of the composition texts "Note" and "Anm.".
+    static const QRegularExpression marker(QStringLiteral("(Pozn\\.|Note|Anm\\.).{0,2}"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
     int from = 0;
-    for (int at = body.indexOf(QLatin1String("Pozn."), 0, Qt::CaseInsensitive); at >= 0;
-         at = body.indexOf(QLatin1String("Pozn."), from, Qt::CaseInsensitive)) {
+    for (auto match = marker.globalMatch(body); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const int at = int(m.capturedStart());
         if (at > from)
             text.append({body.mid(from, at - from), Colour::Black, false, false});
-        text.append({body.mid(at, NoteLength), Colour::Red, false, true});
-        from = std::min(static_cast<int>(body.size()), at + NoteLength);
+        text.append({m.captured(), Colour::Red, false, true});
+        from = int(m.capturedEnd());
     }
     if (from < body.size())
         text.append({body.mid(from), Colour::Black, false, false});

@@ -116,10 +116,22 @@ TEST(FactForms, CompositionTextsInEveryLanguage)
     EXPECT_EQ(t.display[0],
               QStringLiteral("Si: 0,7 - 1,3%; Fe: max 0,50%; Al: zbytek; "
                              "Ostatní prvky jednotlivě: max 0,05%\nPozn.: P 0.015-0.040"));
-    EXPECT_EQ(t.print[2], QStringLiteral("Si 0,7 - 1,3%, Fe max 0,50%, Al balance, "
-                                         "Other elements each: max 0,05%\nPozn.: P 0.015-0.040"));
+    // English writes decimal points and its own note word.
+    EXPECT_EQ(t.print[2], QStringLiteral("Si 0.7 - 1.3%, Fe max 0.50%, Al balance, "
+                                         "Other elements each: max 0.05%\nNote: P 0.015-0.040"));
+    EXPECT_TRUE(t.display[3].endsWith(QStringLiteral("\nAnm.: P 0.015-0.040")));
     EXPECT_TRUE(t.display[3].contains(QStringLiteral("Al: Rest")));
     EXPECT_TRUE(t.display[1].contains(QStringLiteral("Al: zvyšok")));
+
+    // The standard phrases of a note are said in each language; the rest stays as it is.
+    c.note = QStringLiteral("W.-Nr. 1.0038; withdrawn; now EN ISO 683-1");
+    const demo::CompositionTexts noted = demo::compositionTexts(c);
+    EXPECT_TRUE(noted.display[0].endsWith(
+        QStringLiteral("Pozn.: W.-Nr. 1.0038; zrušená; nyní EN ISO 683-1")));
+    EXPECT_TRUE(noted.display[3].endsWith(
+        QStringLiteral("Anm.: W.-Nr. 1.0038; zurückgezogen; jetzt EN ISO 683-1")));
+    EXPECT_TRUE(noted.display[2].endsWith(
+        QStringLiteral("Note: W.-Nr. 1.0038; withdrawn; now EN ISO 683-1")));
 
     const demo::CompositionTexts minimumOnly = demo::compositionTexts(steel({{"Cr", "12", ""}}));
     EXPECT_EQ(minimumOnly.display[0], QStringLiteral("Cr: min 12%"));

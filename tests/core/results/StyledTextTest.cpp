@@ -23,6 +23,11 @@ TEST(ShowDetail, NotesInRedItalicsWhateverTheirCase)
     EXPECT_EQ(text[2], (TextRun{QStringLiteral("pozn. 1"), Colour::Red, false, true}));
     EXPECT_EQ(text[3], (TextRun{QStringLiteral(" a "), Colour::Black, false, false}));
     EXPECT_EQ(text[4], (TextRun{QStringLiteral("POZN.2x"), Colour::Red, false, true}));
+    // The note words of the English and German composition texts.
+    EXPECT_EQ(results::ShowDetail(QString(), QStringLiteral("Cr: 12%\nNote: withdrawn"))[2],
+              (TextRun{QStringLiteral("Note: "), Colour::Red, false, true}));
+    EXPECT_EQ(results::ShowDetail(QString(), QStringLiteral("Cr: 12%\nAnm.: etwa"))[2],
+              (TextRun{QStringLiteral("Anm.: "), Colour::Red, false, true}));
     // A note at the very end, shorter than seven characters, and an empty composition.
     EXPECT_EQ(results::ShowDetail(QString(), QStringLiteral("Pozn.")).last().text,
               QStringLiteral("Pozn."));
