@@ -139,11 +139,19 @@ TEST_F(MainWindowTest, ExitAsksFirstAndClosingTheWindowIsTheSameQuestion)
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     MessageBoxSeam::setNextAnswer(app::answer::Cancel); // "Ne"
+    // However long the main caption (database and server), the question is titled with the
+    // program's name and stays a small box.
+    main->setWindowTitle(app::txt(100) + QStringLiteral(" - Databáze ocelí a litin - ") +
+                         QString(60, QLatin1Char('x')));
+    int boxWidth = 0;
+    MessageBoxSeam::setInspector([&boxWidth](QDialog& box) { boxWidth = box.sizeHint().width(); });
     QTest::keyClick(main.get(), Qt::Key_K, Qt::ControlModifier);
+    MessageBoxSeam::setInspector({});
     ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
     EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(509));
     EXPECT_EQ(MessageBoxSeam::shown().first().style, 8);
-    EXPECT_EQ(MessageBoxSeam::shown().first().caption, main->windowTitle());
+    EXPECT_EQ(MessageBoxSeam::shown().first().caption, app::txt(100));
+    EXPECT_LT(boxWidth, 500);
     EXPECT_FALSE(endedWith.has_value());
     EXPECT_TRUE(main->isVisible());
 

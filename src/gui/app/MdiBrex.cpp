@@ -35,7 +35,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileInfo>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -766,7 +765,9 @@ void MdiBrex::Konec()
 {
     app::WriteTrace(QStringLiteral("Ukonceni aplikace"));
     app::WriteTrace(QString(50, QLatin1Char('#')));
-    if (ShowMessage(this, app::txt(509), 8, windowTitle()) != 1)
+    // Titled with the program's name: the main caption with database and server would make the
+    // question box as wide as the screen.
+    if (ShowMessage(this, app::txt(509), 8, app::txt(100)) != 1)
         return;
     if (m_state.fDotazy) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
