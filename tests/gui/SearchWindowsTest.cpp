@@ -454,7 +454,7 @@ TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQuer
     ASSERT_TRUE(table.open());
     table.activated();
     guitest::whenShown<gui::frmChemSlozEkv>([](gui::frmChemSlozEkv& entry) {
-        EXPECT_EQ(entry.windowTitle(), app::txt(424));
+        EXPECT_EQ(entry.windowTitle(), app::txt(2630));
         enterLimits(entry, {{QStringLiteral("Cr"), QStringLiteral("16"), QStringLiteral("20")},
                             {QStringLiteral("Ni"), QStringLiteral("8"), QString()}});
         QTest::mouseClick(entry.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);

@@ -86,7 +86,8 @@ void correctCompositionSearch(frmNalezeneNormy& window)
 void filterByComposition(ResultWindowBase& window)
 {
     ResultWindowHost& host = window.host();
-    gui::frmChemSlozEkv dialog(host.databaseKind(), dialogOptions(host, app::txt(424)), &window);
+    // Titled with what it does: the filter narrows the window by a composition.
+    gui::frmChemSlozEkv dialog(host.databaseKind(), dialogOptions(host, app::txt(2630)), &window);
     if (dialog.exec() == QDialog::Accepted)
         equivalents::FilChemSloz(window.commands(), dialog.entry());
     window.grid()->setFocus();
