@@ -30,6 +30,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -228,12 +230,12 @@ QList<int> ResultWindowBase::selectedRows() const
 {
     QList<int> rows;
     for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            if (!rows.contains(row))
-                rows << row;
-        }
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows << row;
     }
+    // Ranges of one row may overlap (a Shift click over a Ctrl click).
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty() && m_grid->currentIndex().isValid())
         rows << m_grid->currentIndex().row();
     return rows;
