@@ -16,6 +16,7 @@
 #include "support/QtPrinting.h"
 #include "widgets/MessageBoxSeam.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -270,6 +271,64 @@ TEST_P(ResultsGradeTableTest, DisplayModesAndTheDetailPane)
     const int country = window->model()->columnOf(QStringLiteral("zeme"));
     EXPECT_TRUE(
         window->model()->index(1, country).data(ResultTableModel::SameAsAboveRole).toBool());
+}
+
+// Ctrl and Shift clicks select several rows, Ctrl+Insert copies them with a header of the
+// visible captions in the header's order; Insert still marks the current row only.
+TEST_P(ResultsGradeTableTest, SelectedRowsGoToTheClipboardAsTabSeparatedText)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {2, 9, 10}));
+    QTableView* grid = window->grid();
+    QHeaderView* header = grid->horizontalHeader();
+    const int designation = window->model()->columnOf(QStringLiteral("znacka"));
+    const int country = window->model()->columnOf(QStringLiteral("zeme"));
+    ASSERT_FALSE(grid->isColumnHidden(designation));
+    // The user dragged the designation in front of everything.
+    header->moveSection(header->visualIndex(designation), 0);
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = grid->visualRect(window->model()->index(row, designation));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    click(2, Qt::NoModifier);
+    click(3, Qt::ShiftModifier);
+    click(6, Qt::ControlModifier);
+    EXPECT_EQ(currentRow(), 6);
+    EXPECT_EQ(window->commands().currentRow(), 6);
+
+    QApplication::clipboard()->clear();
+    press(Qt::Key_Insert, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5)
+        << lines.join(QLatin1Char('|'))
+               .toStdString(); // the header, three rows and the end of the last line
+    EXPECT_TRUE(lines.last().isEmpty());
+    const QStringList captions = lines[0].split(QLatin1Char('\t'));
+    int visible = 0;
+    for (int column = 0; column < window->model()->columnCount(); ++column)
+        visible += grid->isColumnHidden(column) ? 0 : 1;
+    EXPECT_EQ(captions.size(), visible) << lines[0].toStdString();
+    EXPECT_EQ(captions[0], QStringLiteral("Značka"));
+    EXPECT_EQ(captions.indexOf(QStringLiteral("Značka"), 1), -1) << lines[0].toStdString();
+    const int countryAt =
+        int(captions.indexOf(window->model()->headerData(country, Qt::Horizontal).toString()));
+    ASSERT_GT(countryAt, 0) << lines[0].toStdString();
+    const QList<int> selected = {2, 3, 6};
+    for (int i = 0; i < selected.size(); ++i) {
+        const QStringList values = lines[i + 1].split(QLatin1Char('\t'));
+        ASSERT_EQ(values.size(), captions.size()) << lines[i + 1].toStdString();
+        EXPECT_EQ(values[0], cell(selected[i], "znacka"));
+        // Merged cells are drawn once, yet every row carries its own country.
+        EXPECT_EQ(values[countryAt], cell(selected[i], "zeme"));
+    }
+
+    // Marks know nothing of the selection: Insert marks the current row and moves on.
+    press(Qt::Key_Insert);
+    EXPECT_EQ(window->commands().markedCount(), 1);
+    EXPECT_EQ(currentRow(), 7);
+    const QItemSelectionModel* selection = grid->selectionModel();
+    EXPECT_TRUE(selection->isSelected(window->model()->index(7, designation)));
+    EXPECT_FALSE(selection->isSelected(window->model()->index(2, designation)));
+    EXPECT_FALSE(selection->isSelected(window->model()->index(6, designation)));
 }
 
 // The standard takes the width the other columns leave, in every size of the window; the grid

@@ -12,11 +12,13 @@
 #include "shell/MainWindowState.h"
 #include "support/QtPrinting.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace
@@ -88,6 +90,23 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuFil"))->isEnabled());
     choose("mnuZobOzn");
     EXPECT_FALSE(shell.menuItem(QStringLiteral("mnuZobOzn"))->isChecked());
+
+    // Copy from the menu: the current row under the captions.
+    window->grid()->setCurrentIndex(window->model()->index(1, 0));
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(shell.menuItem(QStringLiteral("mnuKopiruj"))->isEnabled());
+    choose("mnuKopiruj");
+    const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(copied.size(), 3) << copied.join(QLatin1Char('|')).toStdString();
+    const int designation = window->model()->columnOf(QStringLiteral("znacka"));
+    EXPECT_TRUE(copied[0]
+                    .split(QLatin1Char('\t'))
+                    .contains(window->model()->headerData(designation, Qt::Horizontal).toString()))
+        << copied[0].toStdString();
+    EXPECT_TRUE(copied[1]
+                    .split(QLatin1Char('\t'))
+                    .contains(window->model()->index(1, designation).data().toString()))
+        << copied[1].toStdString();
 
     choose("mnuKon");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -33,7 +33,8 @@ QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContex
     items << copied(toolbar, QStringLiteral("tlbZakl"), QStringLiteral("mnuZakl"))
           << copied(toolbar, QStringLiteral("tlbNorm"), QStringLiteral("mnuNorm"))
           << copied(toolbar, QStringLiteral("tlbChSloz"), QStringLiteral("mnuChSloz"))
-          << copied(toolbar, QStringLiteral("tlbTiskSes"), QStringLiteral("mnuTiskSes"));
+          << copied(toolbar, QStringLiteral("tlbTiskSes"), QStringLiteral("mnuTiskSes"))
+          << always(QStringLiteral("mnuKopiruj"));
 
     MenuItemState markAll =
         enabledOnly(toolbar, QStringLiteral("tlbOzVse"), QStringLiteral("mnuOzVse"));

@@ -51,6 +51,8 @@ QList<MenuEntry> buildEntries()
         item("mnuNorm", "mnuZob", 379_txt, "Ctrl+F12"),
         item("mnuChSloz", "mnuZob", 380_txt, "Shift+F12"),
         item("mnuTiskSes", "mnuPop1", 209_txt, "F3", F::HiddenAtStart),
+        // Ctrl+C is the search by composition: copying takes the other usual key.
+        item("mnuKopiruj", "mnuPop1", 2610_txt, "Ctrl+Ins"),
         separator("od10", "mnuPop1"),
         item("mnuOzVse", "mnuPop1", 211_txt, "F8"),
         item("mnuOdVse", "mnuPop1", 210_txt, "Ctrl+F8"),

@@ -72,6 +72,7 @@ const QList<CommandRow>& commandTable()
                R::DisplayItem),
         // Until the report window is part of the program no window offers to make one.
         result("mnuTiskSes", "tlbTiskSes", cmd("TiskSes"), NoWindowYet),
+        result("mnuKopiruj", "", cmd("CopyRows"), Every),
         result("mnuOzVse", "tlbOzVse", cmd("OzVse"), Every.without(K::GradeTable)),
         result("mnuOdVse", "tlbOdVse", cmd("OdVse"), Every.without(K::GradeTable)),
         // The grade table marks and unmarks all through one procedure.

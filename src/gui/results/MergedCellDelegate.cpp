@@ -12,8 +12,9 @@ void MergedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool merged = isMerged(index.column());
     const bool continuesAbove = merged && index.data(ResultTableModel::SameAsAboveRole).toBool();
     const bool continuesBelow = merged && index.data(ResultTableModel::SameAsBelowRole).toBool();
-    // Marked rows wear the selection colours, so the current row is framed instead of filled.
-    const bool current = option.state & QStyle::State_Selected;
+    // Marked rows wear the selection colours, so the selected rows (the current one among them)
+    // are framed instead of filled.
+    const bool selected = option.state & QStyle::State_Selected;
     QStyleOptionViewItem cell = option;
     cell.state &= ~QStyle::State_Selected;
     cell.state &= ~QStyle::State_HasFocus;
@@ -28,7 +29,7 @@ void MergedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     if (!continuesBelow)
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    if (current) {
+    if (selected) {
         QPen frame(option.palette.color(QPalette::Text));
         frame.setWidth(2);
         painter->setPen(frame);

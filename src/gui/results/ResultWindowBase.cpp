@@ -10,6 +10,7 @@
 #include "frmFiltr.h"
 #include "frmVyhledat.h"
 #include "results/SearchCountries.h"
+#include "results/TsvText.h"
 #include "shell/CommandDispatcher.h"
 #include "shell/MainWindowState.h"
 #include "shell/OfferedCommands.h"
@@ -18,7 +19,9 @@
 #include "widgets/StandardBoxes.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -26,6 +29,8 @@
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -52,7 +57,9 @@ ResultWindowBase::ResultWindowBase(ResultWindowHost& host, results::GradeTableCo
     setAttribute(Qt::WA_DeleteOnClose);
     m_grid->setObjectName(QStringLiteral("tdbNormy"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select several rows to copy; the current row stays the one the commands
+    // work on.
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setShowGrid(false);
     m_grid->setWordWrap(false);
@@ -216,6 +223,47 @@ void ResultWindowBase::SetrX()
 {
     m_commands->SetrX();
     showSortOffer();
+    m_grid->setFocus();
+}
+
+QList<int> ResultWindowBase::selectedRows() const
+{
+    QList<int> rows;
+    for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows << row;
+    }
+    // Ranges of one row may overlap (a Shift click over a Ctrl click).
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty() && m_grid->currentIndex().isValid())
+        rows << m_grid->currentIndex().row();
+    return rows;
+}
+
+void ResultWindowBase::CopyRows()
+{
+    if (!m_model)
+        return;
+    // The columns as the user sees them: in the header's order, hidden ones left out.
+    const QHeaderView* header = m_grid->horizontalHeader();
+    QList<int> columns;
+    QStringList captions;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (m_grid->isColumnHidden(column))
+            continue;
+        columns << column;
+        captions << m_model->headerData(column, Qt::Horizontal).toString();
+    }
+    QList<QStringList> rows;
+    for (const int row : selectedRows()) {
+        QStringList values;
+        for (const int column : columns)
+            values << m_model->index(row, column).data().toString();
+        rows << values;
+    }
+    QGuiApplication::clipboard()->setText(results::tsvText(captions, rows));
     m_grid->setFocus();
 }
 

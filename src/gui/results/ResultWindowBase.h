@@ -66,6 +66,7 @@ public:
     void Fil() override;
     void FilChemSloz() override;
     void SetrX() override;
+    void CopyRows() override;
     void ToggleFind(bool on) override;
     void Najdi_Dalsi() override;
     void ToggleShowMarked(bool on) override;
@@ -126,6 +127,8 @@ private:
     void renderToolbar();
     // The caption of the main menu's sort item: the direction this window offers.
     void showSortOffer();
+    // The rows the user selected, in the order of the grid; the current row when none is.
+    QList<int> selectedRows() const;
     // The counters in sight: the first row shown, else the last one.
     const CounterRow* shownCounters() const;
     void unload();

@@ -82,6 +82,7 @@ CommandDispatcher::CommandDispatcher()
         {QStringLiteral("Fil"), procedure(&W::Fil)},
         {QStringLiteral("FilChemSloz"), procedure(&W::FilChemSloz)},
         {QStringLiteral("SetrX"), procedure(&W::SetrX)},
+        {QStringLiteral("CopyRows"), procedure(&W::CopyRows)},
         {QStringLiteral("ToggleFind"), procedureWith(&W::ToggleFind)},
         {QStringLiteral("Najdi_Dalsi"), procedure(&W::Najdi_Dalsi)},
         {QStringLiteral("ToggleShowMarked"), procedureWith(&W::ToggleShowMarked)},

@@ -34,6 +34,8 @@ public:
     virtual void Fil() {}
     virtual void FilChemSloz() {}
     virtual void SetrX() {}
+    // The selected rows of the grid to the clipboard, as tab-separated text with a header.
+    virtual void CopyRows() {}
     virtual void ToggleFind(bool /*on*/) {}
     virtual void Najdi_Dalsi() {}
     virtual void ToggleShowMarked(bool /*on*/) {}

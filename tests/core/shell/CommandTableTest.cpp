@@ -188,7 +188,7 @@ TEST(OfferedCommands, ToolbarAndPopupMenuFollowTheKind)
         {K::GradeTable,
          {"tlbTiskSes", "tlbNajdi", "tlbOprava", "mnuTiskSes", "mnuNajdi", "mnuOprava"},
          {"tlbOzVse", "tlbOdVse", "tlbChSloz", "tlbVyhl", "tlbKon", "tlbZob", "mnuOzVse",
-          "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob"}},
+          "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob", "mnuKopiruj"}},
         {K::FoundStandards,
          {"tlbVyhl", "tlbVD", "tlbNajdi", "tlbTiskSes", "mnuVyhl", "mnuFiltrChS", "mnuNajdi"},
          {"tlbOprava", "tlbChSloz", "tlbOzVse", "mnuOprava", "mnuChSloz", "mnuOzVse", "mnuKon"}},
@@ -200,7 +200,7 @@ TEST(OfferedCommands, ToolbarAndPopupMenuFollowTheKind)
          {"tlbNajdi", "tlbMV", "mnuNajdi", "mnuMV", "mnuFiltrChS"}},
         {K::MechanicalProperties,
          {"tlbZakl", "tlbNorm", "tlbChSloz", "tlbMV", "mnuZakl", "mnuChSloz", "mnuMV"},
-         {"tlbEkvZP", "tlbVyhl", "mnuEkvZP", "mnuVyhl"}},
+         {"tlbEkvZP", "tlbVyhl", "mnuEkvZP", "mnuVyhl", "mnuKopiruj"}},
     };
     auto enabledIn = [](const results::ToolbarState& toolbar,
                         const QList<results::MenuItemState>& menu, const QString& name) {

@@ -60,6 +60,7 @@ TEST(MainMenuLayout, ShortcutsOfTheMainCommands)
         {"mnuNorm", "Ctrl+F12"},
         {"mnuChSloz", "Shift+F12"},
         {"mnuTiskSes", "F3"},
+        {"mnuKopiruj", "Ctrl+Ins"},
         {"mnuOzVse", "F8"},
         {"mnuOdVse", "Ctrl+F8"},
         {"mnuFil", "F6"},
@@ -98,6 +99,7 @@ TEST(ResultCommands, MenuItemsSendTheirCommands)
         {"mnuOdVse", K::GradeTable, false, {QStringLiteral("OznacVse"), A::False, {}}},
         {"mnuOdVse", K::EquivalentsBySimilarity, false, {QStringLiteral("OdVse"), A::None, {}}},
         {"mnuZakl", K::GradeTable, false, {QStringLiteral("Browse"), A::None, {}}},
+        {"mnuKopiruj", K::FoundStandards, false, {QStringLiteral("CopyRows"), A::None, {}}},
         {"mnuNorm", K::GradeTable, false, {QStringLiteral("ChSloz"), A::False, {}}},
         {"mnuChSloz", K::GradeTable, false, {QStringLiteral("ChSloz"), A::True, {}}},
         // The found standards have one composition layout.
