@@ -21,10 +21,13 @@ bool screenTooSmall(int screenHeightPixels, double logicalDpi)
     return twipsFromPixels(screenHeightPixels, logicalDpi) < LeastScreenHeight;
 }
 
-QSize minimumMainWindowSize(double logicalDpi)
+QSize minimumMainWindowSize(double logicalDpi, const QSize& availableScreen)
 {
-    return QSize(pixelsFromTwips(LeastMainWidth, logicalDpi),
-                 pixelsFromTwips(LeastMainHeight, logicalDpi));
+    const QSize least(pixelsFromTwips(LeastMainWidth, logicalDpi),
+                      pixelsFromTwips(LeastMainHeight, logicalDpi));
+    if (availableScreen.isEmpty())
+        return least;
+    return least.boundedTo(availableScreen);
 }
 
 QPoint titleScreenPosition(const QSize& clientArea, const QSize& titleScreen)
