@@ -10,9 +10,9 @@
 namespace app
 {
 
-// The program is laid out for a screen at least 9000 twips high (600 pixels at 96 dpi); on a
-// smaller one (a high scale factor leaves few logical pixels) it warns and goes on.
-bool screenTooSmall(int screenHeightPixels, double logicalDpi);
+// The program is laid out for a screen of at least 12000 × 9000 twips (800 × 600 pixels at 96
+// dpi); on a smaller one (a high scale factor leaves few logical pixels) it warns and goes on.
+bool screenTooSmall(const QSize& screenPixels, double logicalDpi);
 
 // The smallest main window that is neither minimised nor maximised: 12000 × 9000 twips, but
 // never more than the screen's available size, so that the window still fits on a small or

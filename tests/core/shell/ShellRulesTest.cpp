@@ -100,10 +100,13 @@ TEST_F(ShellRulesTest, CaptionsOfTheMainWindowAndTheTitleScreen)
 
 TEST_F(ShellRulesTest, Geometry)
 {
-    EXPECT_TRUE(app::screenTooSmall(599, 96));
-    EXPECT_FALSE(app::screenTooSmall(600, 96));
-    EXPECT_FALSE(app::screenTooSmall(900, 144));
-    EXPECT_TRUE(app::screenTooSmall(800, 144)); // 800 pixels at 144 dpi are 8000 twips
+    EXPECT_TRUE(app::screenTooSmall(QSize(1024, 599), 96));
+    EXPECT_FALSE(app::screenTooSmall(QSize(800, 600), 96));
+    EXPECT_TRUE(app::screenTooSmall(QSize(799, 1024), 96));
+    EXPECT_TRUE(app::screenTooSmall(QSize(960, 540), 96)); // 1920 × 1080 at scale 2
+    EXPECT_FALSE(app::screenTooSmall(QSize(1200, 900), 144));
+    // 800 pixels at 144 dpi are 8000 twips
+    EXPECT_TRUE(app::screenTooSmall(QSize(1600, 800), 144));
     // The least main window keeps within what the screen offers: a 1920 × 1080 screen at scale
     // 2 leaves 960 × 540 logical pixels (less the panels), and a window 600 high would not fit.
     const struct {
