@@ -39,15 +39,6 @@ const QList<ToolbarButton>& mainToolbarButtons()
     return buttons;
 }
 
-const ToolbarButton* findToolbarButton(const QString& key)
-{
-    for (const ToolbarButton& b : mainToolbarButtons()) {
-        if (b.key == key)
-            return &b;
-    }
-    return nullptr;
-}
-
 QString withoutMnemonic(const QString& caption)
 {
     QString plain;

@@ -21,9 +21,6 @@ struct ToolbarButton {
 // The buttons in toolbar order.
 const QList<ToolbarButton>& mainToolbarButtons();
 
-// The button of that key; nullptr when the toolbar has none.
-const ToolbarButton* findToolbarButton(const QString& key);
-
 // A caption as plain words: the mnemonic marks of a menu caption ("&Find") are dropped and a
 // doubled one ("&&") stays a single "&".
 QString withoutMnemonic(const QString& caption);

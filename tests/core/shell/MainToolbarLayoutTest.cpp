@@ -3,6 +3,7 @@
 
 #include "support/QtPrinting.h"
 
+#include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST(MainToolbarLayoutTest, EveryButtonStandsForAMenuItemAndNamesItsKey)
 {
     app::setCurrentLanguage(app::lang::English);
     QSet<QString> keys;
+    QHash<QString, QString> tips;
     for (const app::ToolbarButton& button : app::mainToolbarButtons()) {
         EXPECT_FALSE(keys.contains(button.key)) << qPrintable(button.key);
         keys.insert(button.key);
@@ -45,12 +47,12 @@ TEST(MainToolbarLayoutTest, EveryButtonStandsForAMenuItemAndNamesItsKey)
         EXPECT_TRUE(tip.startsWith(app::statusTipOf(button))) << qPrintable(tip);
         EXPECT_EQ(tip.endsWith(QLatin1Char(')')), !item->shortcut.isEmpty()) << qPrintable(tip);
         EXPECT_FALSE(tip.contains(QLatin1Char('&'))) << qPrintable(tip);
+        tips.insert(button.key, tip);
     }
-    EXPECT_EQ(app::toolTipOf(*app::findToolbarButton(QStringLiteral("tlbZkusmo"))),
+    EXPECT_EQ(tips.value(QStringLiteral("tlbZkusmo")),
               QStringLiteral("Grades of countries ... (Ctrl + A)"));
-    EXPECT_EQ(app::toolTipOf(*app::findToolbarButton(QStringLiteral("tlbEkvZnakyPod"))),
+    EXPECT_EQ(tips.value(QStringLiteral("tlbEkvZnakyPod")),
               QStringLiteral("Equivalents by similarity character (Ctrl + Z)"));
-    EXPECT_EQ(app::findToolbarButton(QStringLiteral("tlbZob")), nullptr);
     app::setCurrentLanguage(app::lang::Czech);
 }
 
