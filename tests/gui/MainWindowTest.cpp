@@ -66,7 +66,47 @@ TEST_F(MainWindowTest, EveryMenuItemIsThereWithItsNameAndShortcut)
     EXPECT_TRUE(main->menuItem(QStringLiteral("mnuNapoveda"))->isEnabled());
     EXPECT_FALSE(main->toolbarButton(QStringLiteral("tlbHledatBarOznaceni"))->isEnabled());
     EXPECT_TRUE(main->toolbarButton(QStringLiteral("tlbKonec"))->isEnabled());
-    EXPECT_TRUE(main->toolbarButton(QStringLiteral("tlbKonec"))->toolTip().isEmpty());
+}
+
+// Every button of the main toolbar says what it does and names the key of its menu item, in
+// plain words (no mnemonic mark) and in the language in force.
+TEST_F(MainWindowTest, ToolbarButtonsHaveTipsWithTheShortcutOfTheirMenuItem)
+{
+    startMainWindow();
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(bar, nullptr);
+    for (QAction* action : bar->actions()) {
+        if (action->objectName().startsWith(QLatin1String("tlb"))) {
+            EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
+            EXPECT_FALSE(action->statusTip().isEmpty()) << action->objectName().toStdString();
+            EXPECT_FALSE(action->toolTip().contains(QLatin1Char('&')))
+                << action->toolTip().toStdString();
+        }
+    }
+    const struct {
+        const char* key;
+        const char* tip;
+        const char* statusTip;
+    } czech[] = {
+        {"tlbKonec", "Ukončení programu (Ctrl + K)", "Ukončení programu"},
+        {"tlbHledatNormy", "Hledat dle normy (Ctrl + N)", "Hledat dle normy"},
+        {"tlbHledatChemSlozeni", "Hledat dle chemického složení (Ctrl + C)",
+         "Hledat dle chemického složení"},
+        {"tlbEkvChemSloz", "Obdobná podle chemického složení (Ctrl + S)",
+         "Obdobná podle chemického složení"},
+        {"tlbDlazdice", "Dlaždice", "Dlaždice"},
+    };
+    for (const auto& c : czech) {
+        QAction* button = main->toolbarButton(QLatin1String(c.key));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.tip)) << c.key;
+        EXPECT_EQ(button->statusTip(), QString::fromUtf8(c.statusTip)) << c.key;
+    }
+
+    emit main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"))->activated(2); // English
+    EXPECT_EQ(main->toolbarButton(QStringLiteral("tlbKonec"))->toolTip(),
+              QStringLiteral("Exit program (Ctrl + K)"));
+    EXPECT_EQ(main->toolbarButton(QStringLiteral("tlbHledatOznaceni"))->toolTip(),
+              QStringLiteral("Search by grade (Ctrl + O)"));
 }
 
 TEST_F(MainWindowTest, LanguageListReCaptionsEveryWindowAndIsKept)
@@ -117,6 +157,7 @@ TEST_F(MainWindowTest, LanguageListIsOnlyOfferedWhileNoOtherWindowIsOpen)
     EXPECT_TRUE(languages->isEnabled());
     EXPECT_TRUE(main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->isEnabled());
     EXPECT_FALSE(main->menuItem(QStringLiteral("mnuSluzby"))->isEnabled());
+    EXPECT_TRUE(languages->toolTip().isEmpty());
 
     auto* child = main->mdiArea()->addSubWindow(new QLabel(QStringLiteral("okno")));
     child->show();
@@ -124,11 +165,15 @@ TEST_F(MainWindowTest, LanguageListIsOnlyOfferedWhileNoOtherWindowIsOpen)
     EXPECT_FALSE(languages->isEnabled());
     EXPECT_FALSE(main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->isEnabled());
     EXPECT_TRUE(main->menuItem(QStringLiteral("mnuSluzby"))->isEnabled());
+    // Greyed out, the list says why.
+    EXPECT_EQ(languages->toolTip(), app::txt(2620));
+    EXPECT_TRUE(languages->toolTip().startsWith(QStringLiteral("Jazyk lze změnit")));
 
     child->close();
     delete child;
     QTest::qWait(600);
     EXPECT_TRUE(languages->isEnabled());
+    EXPECT_TRUE(languages->toolTip().isEmpty());
 }
 
 TEST_F(MainWindowTest, ExitAsksFirstAndClosingTheWindowIsTheSameQuestion)

@@ -16,6 +16,7 @@
 #include "support/QtPrinting.h"
 #include "widgets/MessageBoxSeam.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
@@ -376,6 +377,17 @@ TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
     EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width());
+}
+
+// The window's toolbar tips are plain words with their key: no mnemonic mark of a caption.
+TEST_P(ResultsGradeTableTest, ToolbarTipsAreWordsWithTheirKey)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    for (QAction* action : window->toolbar()->findChildren<QAction*>())
+        EXPECT_FALSE(action->toolTip().contains(QLatin1Char('&')))
+            << action->objectName().toStdString();
+    EXPECT_EQ(window->toolbar()->button(QStringLiteral("tlbVyhl"))->toolTip(),
+              QStringLiteral("Vyhledat (Ctrl + F)"));
 }
 
 TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)

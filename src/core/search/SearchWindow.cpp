@@ -2,6 +2,7 @@
 
 #include "results/RowHandOverButtons.h"
 #include "results/SearchCountries.h"
+#include "search/StandardSplit.h"
 
 namespace search
 {
@@ -33,8 +34,14 @@ QStringList SearchWindow::standardKinds()
     }
 }
 
-int SearchWindow::search(const SearchCriteria& criteria)
+int SearchWindow::search(const SearchCriteria& typed)
 {
+    // The kinds are read only when the kind field may hold a whole standard.
+    const bool wholeStandard = mode() == SearchMode::Standard &&
+                               typed.standardNumber.trimmed().isEmpty() &&
+                               typed.standardKind.trimmed().contains(QLatin1Char(' '));
+    const SearchCriteria criteria =
+        wholeStandard ? splitTypedStandard(typed, standardKinds()) : typed;
     if (m_search.criterion(criteria, countries().codes()).isEmpty())
         return 0;
     criterionEdited();

@@ -23,8 +23,10 @@ public:
     // The kinds of standard of the chosen countries, an empty entry first.
     QStringList standardKinds();
 
-    // Searches; the number of grades found. None found: the window stays in its input state
-    // and shows text notFoundText(). A failure of the server is reported and counts as none.
+    // Searches; the number of grades found. A whole standard typed into the kind field with the
+    // number field blank is split into both (see splitTypedStandard). None found: the window stays
+    // in its input state and shows text notFoundText(). A failure of the server is reported and
+    // counts as none.
     int search(const SearchCriteria& criteria);
     bool hasResult() const override { return m_search.hasResult(); }
     int notFoundText() const { return m_search.notFoundText(); }

@@ -10,21 +10,24 @@ namespace app
 namespace
 {
 
-constexpr int LeastScreenHeight = 9000; // twips
-constexpr int LeastMainWidth = 12000;   // twips
-constexpr int LeastMainHeight = 9000;   // twips
+constexpr int LeastMainWidth = 12000; // twips, also the least screen
+constexpr int LeastMainHeight = 9000; // twips, also the least screen
 
 } // namespace
 
-bool screenTooSmall(int screenHeightPixels, double logicalDpi)
+bool screenTooSmall(const QSize& screenPixels, double logicalDpi)
 {
-    return twipsFromPixels(screenHeightPixels, logicalDpi) < LeastScreenHeight;
+    return twipsFromPixels(screenPixels.width(), logicalDpi) < LeastMainWidth ||
+           twipsFromPixels(screenPixels.height(), logicalDpi) < LeastMainHeight;
 }
 
-QSize minimumMainWindowSize(double logicalDpi)
+QSize minimumMainWindowSize(double logicalDpi, const QSize& availableScreen)
 {
-    return QSize(pixelsFromTwips(LeastMainWidth, logicalDpi),
-                 pixelsFromTwips(LeastMainHeight, logicalDpi));
+    const QSize least(pixelsFromTwips(LeastMainWidth, logicalDpi),
+                      pixelsFromTwips(LeastMainHeight, logicalDpi));
+    if (availableScreen.isEmpty())
+        return least;
+    return least.boundedTo(availableScreen);
 }
 
 QPoint titleScreenPosition(const QSize& clientArea, const QSize& titleScreen)

@@ -10,11 +10,14 @@
 namespace app
 {
 
-// The program needs a screen at least 9000 twips high (600 pixels at 96 dpi).
-bool screenTooSmall(int screenHeightPixels, double logicalDpi);
+// The program is laid out for a screen of at least 12000 × 9000 twips (800 × 600 pixels at 96
+// dpi); on a smaller one (a high scale factor leaves few logical pixels) it warns and goes on.
+bool screenTooSmall(const QSize& screenPixels, double logicalDpi);
 
-// The smallest main window that is neither minimised nor maximised: 12000 × 9000 twips.
-QSize minimumMainWindowSize(double logicalDpi);
+// The smallest main window that is neither minimised nor maximised: 12000 × 9000 twips, but
+// never more than the screen's available size, so that the window still fits on a small or
+// highly scaled screen. An empty available size does not limit it.
+QSize minimumMainWindowSize(double logicalDpi, const QSize& availableScreen);
 
 // The title screen stands in the horizontal middle of the main window's client area with its
 // bottom edge at half its height; it is never pushed above or left of the area.

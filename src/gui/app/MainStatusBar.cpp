@@ -98,4 +98,16 @@ void MainStatusBar::retranslate()
         m_languages->addItem(shellIcon(QStringLiteral("flag-") + entry.flag), app::txt(entry.name));
     }
     m_languages->setCurrentIndex(current);
+    updateLanguageTip();
+}
+
+void MainStatusBar::setLanguageListEnabled(bool enabled)
+{
+    m_languages->setEnabled(enabled);
+    updateLanguageTip();
+}
+
+void MainStatusBar::updateLanguageTip()
+{
+    m_languages->setToolTip(m_languages->isEnabled() ? QString() : app::txt(2620));
 }

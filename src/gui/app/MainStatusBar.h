@@ -25,12 +25,17 @@ public:
     void showNow();
     // Captions and the language list in the current language.
     void retranslate();
+    // The language list is offered only while no other window is open; while it is not, its
+    // tip says why.
+    void setLanguageListEnabled(bool enabled);
 
 signals:
     // A language chosen in the list, by its name as shown.
     void languageChosen(const QString& name);
 
 private:
+    void updateLanguageTip();
+
     QStatusBar* m_bar;
     QLabel* m_working;
     QProgressBar* m_progress;

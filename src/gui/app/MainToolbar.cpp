@@ -1,5 +1,6 @@
 #include "MainToolbar.h"
 
+#include "shell/MainToolbarLayout.h"
 #include "widgets/ShellIcons.h"
 
 #include <QAction>
@@ -21,20 +22,12 @@ QWidget* spacer(QWidget* parent)
 
 const QStringList& MainToolbar::keys()
 {
-    static const QStringList keys = {
-        QStringLiteral("tlbZkusmo"),
-        QStringLiteral("tlbHledatOznaceni"),
-        QStringLiteral("tlbHledatNormy"),
-        QStringLiteral("tlbHledatChemSlozeni"),
-        QStringLiteral("tlbHledatMechVlastnosti"),
-        QStringLiteral("tlbHledatBarOznaceni"),
-        QStringLiteral("tlbEkvZnakyPod"),
-        QStringLiteral("tlbEkvChemSloz"),
-        QStringLiteral("tlbDlazdice"),
-        QStringLiteral("tlbKaskada"),
-        QStringLiteral("tlbIkony"),
-        QStringLiteral("tlbKonec"),
-    };
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const app::ToolbarButton& button : app::mainToolbarButtons())
+            list << button.key;
+        return list;
+    }();
     return keys;
 }
 
@@ -45,7 +38,7 @@ MainToolbar::MainToolbar(QToolBar* bar) : QObject(bar), m_bar(bar), m_countries(
     m_bar->setFloatable(false);
     m_bar->setIconSize(QSize(24, 24));
     for (const QString& key : keys()) {
-        // The buttons carry pictures only, no captions and no tool tips.
+        // The buttons carry pictures only; what they do is in their tips.
         QAction* action = m_bar->addAction(shellIcon(key), QString());
         action->setObjectName(key);
         connect(action, &QAction::triggered, this, [this, key] { emit clicked(key); });
@@ -60,6 +53,16 @@ MainToolbar::MainToolbar(QToolBar* bar) : QObject(bar), m_bar(bar), m_countries(
     m_bar->addWidget(spacer(m_bar));
     m_countryPlace = m_bar->addWidget(m_countries);
     m_bar->addWidget(spacer(m_bar));
+    retranslate();
+}
+
+void MainToolbar::retranslate()
+{
+    for (const app::ToolbarButton& button : app::mainToolbarButtons()) {
+        QAction* action = m_buttons.value(button.key);
+        action->setToolTip(app::toolTipOf(button));
+        action->setStatusTip(app::statusTipOf(button));
+    }
 }
 
 void MainToolbar::setCountryListVisible(bool visible)

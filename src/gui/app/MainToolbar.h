@@ -22,6 +22,8 @@ public:
     // A widget on a toolbar is shown and hidden through its place on the bar.
     void setCountryListVisible(bool visible);
     bool isCountryListVisible() const;
+    // Tool tips and status tips in the current language.
+    void retranslate();
 
     // The keys in toolbar order.
     static const QStringList& keys();

@@ -185,7 +185,8 @@ void MdiBrex::buildWindow()
         applyEnabled(item);
     setWindowTitle(app::txt(100));
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    setMinimumSize(app::minimumMainWindowSize(dpi));
+    setMinimumSize(
+        app::minimumMainWindowSize(dpi, screen() ? screen()->availableGeometry().size() : QSize()));
 }
 
 void MdiBrex::connectCommands()
@@ -255,6 +256,7 @@ void MdiBrex::NactiTexty()
     app::setCurrentLanguage(jazyk);
     m_status->retranslate();
     m_menus->retranslate();
+    m_toolbar->retranslate();
     m_toolbar->countryList()->setToolTip(app::txt(374));
     refreshCountryList();
     setWindowTitle(m_session->isConnected() ? app::mainWindowCaption(m_databaze, m_server)
@@ -709,7 +711,7 @@ void MdiBrex::onTimer()
     }
 
     const app::ShellTick tick = app::shellTick(others, m_databaze, m_state.bothFound);
-    m_status->languageList()->setEnabled(tick.languageListEnabled);
+    m_status->setLanguageListEnabled(tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNastaveni"), tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNovePrihlaseni"), tick.languageListEnabled);
     setWanted(QStringLiteral("mnuAktual"), tick.updateMenuEnabled);

@@ -36,9 +36,10 @@ bool ShellStartup::start()
     }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen();
-        screen && app::screenTooSmall(screen->size().height(), screen->logicalDotsPerInch())) {
-        ShowMessage(nullptr, app::txt(503), 5);
-        return false;
+        screen && app::screenTooSmall(screen->size(), screen->logicalDotsPerInch())) {
+        // A high scale factor leaves few logical pixels: the windows may not fit, but the
+        // program still works, so it says so once and goes on.
+        ShowMessage(nullptr, app::txt(2621));
     }
 
     m_main = std::make_unique<MdiBrex>(m_env);

@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "results/ToolbarState.h"
+#include "shell/MainToolbarLayout.h"
 #include "shell/ResultCommands.h"
 
 #include <QAction>
@@ -108,9 +109,11 @@ void ResultToolbar::retranslate()
             looks().value(it.key(), ButtonLook{app::TextId{0}, "", QStyle::SP_CustomBase});
         if (look.tip.number == 0)
             continue;
-        const QString tip = app::txt(look.tip) + QString::fromUtf8(look.literal);
-        it.value()->setText(QString(app::txt(look.tip)).remove(QLatin1Char('&')));
-        it.value()->setToolTip(tip);
+        // Plain words with the key: a caption's mnemonic mark is no part of a tip.
+        const QString plain = app::withoutMnemonic(app::txt(look.tip));
+        const QString key = QString::fromUtf8(look.literal).trimmed();
+        it.value()->setText(plain);
+        it.value()->setToolTip(key.isEmpty() ? plain : plain + QLatin1Char(' ') + key);
     }
 }
 

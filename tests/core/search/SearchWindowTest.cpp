@@ -122,6 +122,36 @@ TEST_P(SearchWindowTest, NothingFoundKeepsTheInputStateAndLeavesNoTable)
     EXPECT_EQ(w->caption(), QStringLiteral("Hledat dle normy (Číslo = 41 1373)"));
 }
 
+// A whole standard typed into the kind field finds what kind and number typed apart find, and
+// the caption names them apart; a number in its own field is not overridden.
+TEST_P(SearchWindowTest, AWholeStandardTypedAsItsKindIsSplit)
+{
+    connection->execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'ČSN'), "
+                                       "('DEU', 'DIN'), ('AUT', 'ÖNORM')"));
+    const struct {
+        const char* kind;
+        const char* number;
+        QList<int> keys;
+        const char* caption;
+    } cases[] = {
+        {"DIN 17440", "", {4}, "Hledat dle normy (Stupeň = DIN, Číslo = 17440)"},
+        {"ÖNORM M 3116", "", {5}, "Hledat dle normy (Stupeň = ÖNORM, Číslo = M 3116)"},
+        {"čsn 41 1373", "", {1}, "Hledat dle normy (Stupeň = čsn, Číslo = 41 1373)"},
+        {"DIN 17440", "17100", {}, ""},
+    };
+    for (const auto& c : cases) {
+        auto w = window(SearchMode::Standard);
+        const int found =
+            w->search({QString(), QString::fromUtf8(c.kind), QString::fromUtf8(c.number)});
+        EXPECT_EQ(found, c.keys.size()) << c.kind << "/" << c.number;
+        if (found == 0)
+            continue;
+        EXPECT_EQ(shownKeys(*w), c.keys) << c.kind;
+        EXPECT_EQ(w->caption(), QString::fromUtf8(c.caption));
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
 // A new search rebuilds the base table in ascending order: the sort offers descending again.
 TEST_P(SearchWindowTest, ANewSearchOffersDescendingSortAgain)
 {

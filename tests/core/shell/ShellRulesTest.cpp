@@ -40,7 +40,8 @@ TEST_F(ShellRulesTest, TimerOffersLanguageAndUpdateOnlyWithoutOtherWindows)
     };
     for (const Case& c : cases) {
         const app::ShellTick t = app::shellTick(c.others, c.databaze, c.both);
-        SCOPED_TRACE(testing::Message() << c.others << " " << testing::PrintToString(c.databaze) << " " << c.both);
+        SCOPED_TRACE(testing::Message()
+                     << c.others << " " << testing::PrintToString(c.databaze) << " " << c.both);
         EXPECT_EQ(t.languageListEnabled, c.language);
         EXPECT_EQ(t.updateMenuEnabled, c.update);
         EXPECT_EQ(t.windowListEnabled, c.windowList);
@@ -99,11 +100,30 @@ TEST_F(ShellRulesTest, CaptionsOfTheMainWindowAndTheTitleScreen)
 
 TEST_F(ShellRulesTest, Geometry)
 {
-    EXPECT_TRUE(app::screenTooSmall(599, 96));
-    EXPECT_FALSE(app::screenTooSmall(600, 96));
-    EXPECT_FALSE(app::screenTooSmall(900, 144));
-    EXPECT_TRUE(app::screenTooSmall(800, 144)); // 800 pixels at 144 dpi are 8000 twips
-    EXPECT_EQ(app::minimumMainWindowSize(96), QSize(800, 600));
+    EXPECT_TRUE(app::screenTooSmall(QSize(1024, 599), 96));
+    EXPECT_FALSE(app::screenTooSmall(QSize(800, 600), 96));
+    EXPECT_TRUE(app::screenTooSmall(QSize(799, 1024), 96));
+    EXPECT_TRUE(app::screenTooSmall(QSize(960, 540), 96)); // 1920 × 1080 at scale 2
+    EXPECT_FALSE(app::screenTooSmall(QSize(1200, 900), 144));
+    // 800 pixels at 144 dpi are 8000 twips
+    EXPECT_TRUE(app::screenTooSmall(QSize(1600, 800), 144));
+    // The least main window keeps within what the screen offers: a 1920 × 1080 screen at scale
+    // 2 leaves 960 × 540 logical pixels (less the panels), and a window 600 high would not fit.
+    const struct {
+        double dpi;
+        QSize available;
+        QSize least;
+    } minimumCases[] = {
+        {96, QSize(), QSize(800, 600)},
+        {96, QSize(1920, 1040), QSize(800, 600)},
+        {144, QSize(1920, 1040), QSize(1200, 900)},
+        {96, QSize(960, 510), QSize(800, 510)},
+        {96, QSize(640, 450), QSize(640, 450)},
+        {144, QSize(1000, 1040), QSize(1000, 900)},
+    };
+    for (const auto& c : minimumCases)
+        EXPECT_EQ(app::minimumMainWindowSize(c.dpi, c.available), c.least)
+            << c.dpi << " " << c.available.width() << "x" << c.available.height();
 
     // Centred across, bottom edge at half the height; never pushed out of the area.
     EXPECT_EQ(app::titleScreenPosition(QSize(1000, 800), QSize(400, 300)), QPoint(300, 100));
