@@ -35,8 +35,10 @@ void ensureEmbedded(db::Connection& c)
 {
     // The search reads the keys the trigram index gives through the index of grade keys, by
     // name; a database that lost it gets it back rather than failing every such search.
-    c.execute(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON vse (key_int)").arg(gradeKeyIndexName()));
+    if (c.rows(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+               {gradeKeyIndexName()})
+            .empty())
+        c.execute(QStringLiteral("CREATE INDEX %1 ON vse (key_int)").arg(gradeKeyIndexName()));
     const QString table = trigramTableName();
     if (db::Catalog(c).tableExists(table))
         return;
