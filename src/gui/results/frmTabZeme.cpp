@@ -59,17 +59,17 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(m_paneCounters);
     paneLayout->addWidget(m_detail, 1);
-    m_split = new QSplitter(Qt::Vertical, this);
-    m_split->setObjectName(QStringLiteral("gridDetailSplit"));
-    m_split->setChildrenCollapsible(false);
-    m_split->addWidget(grid());
-    m_split->addWidget(m_pane);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("gridDetailSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(grid());
+    split->addWidget(m_pane);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
-    layout->addWidget(m_split, 1);
+    layout->addWidget(split, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_bottomCounters, 1);
     bottom->addWidget(m_close, 0, Qt::AlignRight); // a normal button, not a bar across the window
@@ -184,6 +184,7 @@ void frmTabZeme::sizeColumns()
     // Each column gets its designed width, or the width the user gave it; the column of long
     // text takes what the window has left, so nothing is cut while there is room.
     int fillIndex = -1;
+    int fillDesigned = 0;
     int others = 0;
     for (const results::GridColumn& column : layout.columns) {
         const int index = model()->columnOf(column.field);
@@ -197,7 +198,7 @@ void frmTabZeme::sizeColumns()
         const int width = m_userWidths.value(column.field, designed);
         if (column.field == layout.fillField && !m_userWidths.contains(column.field)) {
             fillIndex = index;
-            m_fillDesigned = designed;
+            fillDesigned = designed;
             continue;
         }
         setColumnWidthQuietly(index, width);
@@ -205,7 +206,7 @@ void frmTabZeme::sizeColumns()
     }
     if (fillIndex >= 0)
         setColumnWidthQuietly(fillIndex,
-                              std::max(m_fillDesigned, grid()->viewport()->width() - others));
+                              std::max(fillDesigned, grid()->viewport()->width() - others));
 }
 
 int frmTabZeme::widthOfShownCells(int column) const

@@ -8,7 +8,6 @@
 #include <optional>
 
 class QPushButton;
-class QSplitter;
 class QTextEdit;
 
 // The grade table of chosen countries `frmTabZeme`: every grade of one country, of several or
@@ -54,9 +53,7 @@ private:
     QWidget* m_paneCounters;
     QWidget* m_bottomCounters;
     QWidget* m_pane = nullptr;        // the counters and the detail pane under the splitter
-    QSplitter* m_split = nullptr;     // between the grid and the pane
     QHash<QString, int> m_userWidths; // by field
-    int m_fillDesigned = 0;
     bool m_sizingColumns = false;
     bool m_userDragging = false; // a mouse button is down on the column captions
     bool m_merge = false;
