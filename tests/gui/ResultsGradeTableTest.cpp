@@ -1,6 +1,7 @@
 // The grade table window on the demonstration data, driven by its keys and dialogs as a user
 // drives it.
 
+#include "app/Settings.h"
 #include "core/results/DemoData.h"
 #include "data/GradeQueries.h"
 #include "db/Catalog.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -337,6 +340,8 @@ TEST_P(ResultsGradeTableTest, SelectedRowsGoToTheClipboardAsTabSeparatedText)
 // width the user set survives a filter.
 TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
 {
+    app::Settings settings{temp.filePath(QStringLiteral("settings"))};
+    host->positionSettings = &settings;
     open(GradeTableCountries::ofItems(Ferrous, {9}));
     const auto columnsWidth = [this] {
         int sum = 0;
@@ -377,6 +382,17 @@ TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
     EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width());
+
+    // The next grade table starts with the width the user gave.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host->positionSettings = nullptr;
 }
 
 // The window's toolbar tips are plain words with their key: no mnemonic mark of a caption.
@@ -388,6 +404,83 @@ TEST_P(ResultsGradeTableTest, ToolbarTipsAreWordsWithTheirKey)
             << action->objectName().toStdString();
     EXPECT_EQ(window->toolbar()->button(QStringLiteral("tlbVyhl"))->toolTip(),
               QStringLiteral("Vyhledat (Ctrl + F)"));
+}
+
+// A click on a caption sorts the rows of each country by that column, a second click the other
+// way; the caption shows the order and the current record stays.
+TEST_P(ResultsGradeTableTest, ClickingACaptionSortsByItsColumn)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {9})); // CZE
+    const auto keysShown = [this] {
+        QStringList keys;
+        for (int row = 0; row < rows(); ++row)
+            keys << cell(row, "key_int");
+        return keys;
+    };
+    const auto designations = [this] {
+        QStringList shown;
+        for (int row = 0; row < rows(); ++row)
+            shown << cell(row, "znacka");
+        return shown;
+    };
+    const QStringList byKey = keysShown();
+    window->grid()->setCurrentIndex(window->model()->index(2, 0));
+    const QString current = cell(2, "key_int");
+    QHeaderView* header = window->grid()->horizontalHeader();
+    const int designation = window->model()->columnOf(QStringLiteral("znacka"));
+    const auto clickCaption = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(designation) + 4, 4));
+    };
+
+    clickCaption();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), designation);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_NE(keysShown(), byKey);
+    EXPECT_EQ(cell(currentRow(), "key_int"), current);
+    const QStringList ascending = designations();
+
+    clickCaption();
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QStringList reversed = ascending;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(designations(), reversed);
+    EXPECT_EQ(cell(currentRow(), "key_int"), current);
+
+    // The key sort of the toolbar puts the keys back in charge.
+    window->SetrX();
+    EXPECT_NE(header->sortIndicatorSection(), designation);
+}
+
+// A run of equal cells ends where a country's group ends, and a selected row shows its values.
+TEST_P(ResultsGradeTableTest, MergedCellsStayWithinTheirCountry)
+{
+    open(GradeTableCountries::ofItems(Ferrous, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // C45 is a designation of many countries: its rows meet country after country.
+    ASSERT_TRUE(window->Predej(data::designationCondition(QStringLiteral("C45"))));
+    ResultTableModel& model = *window->model();
+    const int country = model.columnOf(QStringLiteral("zeme"));
+    // The merged columns besides the country: the material group and the designation.
+    QList<int> merged{model.columnOf(QStringLiteral("znacka"))};
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.fieldOf(column).endsWith(QStringLiteral("vyznam")))
+            merged << column;
+    ASSERT_EQ(merged.size(), 2);
+    int boundaries = 0; // where two countries meet with the same value
+    for (const int column : merged) {
+        for (int row = 1; row < model.rowCount(); ++row) {
+            const QModelIndex lower = model.index(row, column);
+            const QModelIndex upper = model.index(row - 1, column);
+            if (model.index(row, country).data() == model.index(row - 1, country).data() ||
+                lower.data().toString().isEmpty() || lower.data() != upper.data())
+                continue;
+            ++boundaries;
+            EXPECT_FALSE(lower.data(ResultTableModel::SameAsAboveRole).toBool()) << row;
+            EXPECT_FALSE(upper.data(ResultTableModel::SameAsBelowRole).toBool()) << row;
+        }
+    }
+    ASSERT_GT(boundaries, 0) << "the demo data must let a run meet another country";
 }
 
 TEST_P(ResultsGradeTableTest, TwoWindowsWithTheirOwnCountriesSideBySide)

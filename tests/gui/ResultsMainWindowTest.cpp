@@ -3,10 +3,12 @@
 
 #include "ShellFixture.h"
 #include "app/ResultWindowsSetup.h"
+#include "app/TextTable.h"
 #include "core/results/DemoData.h"
 #include "db/Catalog.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
+#include "results/frmDotazy.h"
 #include "results/frmFiltr.h"
 #include "results/frmTabZeme.h"
 #include "shell/MainWindowState.h"
@@ -122,6 +124,59 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
             .scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE frm=? AND ozn=1"), {number})
             .toInt(),
         0);
+}
+
+TEST_P(ResultsMainWindowTest, AGradeTableComesBackMaximisedOrAtItsOwnSize)
+{
+    settings->setValue(app::SettingKey::Position, QStringLiteral("1"));
+    MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
+    installResultWindows(shell);
+    logIn(demo->params());
+    if (shell.Databaze() != data::DatabaseChoice::Ferrous)
+        shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    ASSERT_NE(countries, nullptr);
+    const auto openCzech = [&]() -> QMdiSubWindow* {
+        emit countries->activated(9);
+        frmTabZeme* window = gradeTable();
+        return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    };
+    const auto closeIt = [&] {
+        choose("mnuKon");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(gradeTable(), nullptr);
+    };
+
+    QMdiSubWindow* child = openCzech();
+    ASSERT_NE(child, nullptr);
+    // Nothing stored yet: the window opens at its own size, not over the whole area.
+    EXPECT_FALSE(child->isMaximized());
+    child->setGeometry(20, 30, child->width() + 40, child->height() + 30);
+    const QRect normal = child->geometry();
+
+    // The query information of the only window opens beside it, on the screen.
+    choose("mnuDotaz");
+    ASSERT_NE(frmDotazy::current(), nullptr);
+    EXPECT_TRUE(frmDotazy::current()->isVisible());
+    EXPECT_GE(frmDotazy::current()->width(),
+              frmDotazy::current()->fontMetrics().horizontalAdvance(app::txt(115)));
+    choose("mnuDotaz");
+    EXPECT_EQ(frmDotazy::current(), nullptr);
+
+    child->showMaximized();
+    closeIt();
+    child = openCzech();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    child->showNormal();
+    EXPECT_EQ(child->geometry(), normal);
+
+    closeIt();
+    child = openCzech();
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->isMaximized());
+    EXPECT_EQ(child->geometry(), normal);
+    closeIt();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultsMainWindowTest,

@@ -16,6 +16,8 @@ namespace
 {
 
 const QString FormSection = QStringLiteral("Form");
+const QString GeometrySection = QStringLiteral("FormGeometry");
+const QString ColumnWidthSection = QStringLiteral("ColumnWidths");
 const QString NoFormPosition = QStringLiteral("0,0");
 
 QString keyPath(const QString& section, const QString& name)
@@ -121,12 +123,31 @@ QString Settings::formPosition(const QString& windowName) const
     return stored.isValid() ? asText(stored) : NoFormPosition;
 }
 
+std::optional<WindowPlacement> Settings::formGeometry(const QString& windowName) const
+{
+    const QVariant stored = m_program->value(keyPath(GeometrySection, windowName));
+    return stored.isValid() ? parseFormGeometry(asText(stored)) : std::nullopt;
+}
+
 void Settings::storeFormPosition(const QString& windowName, const WindowPlacement& placement)
 {
     if (value(SettingKey::Position) != QLatin1String("1"))
         return;
     if (const auto text = formatFormPosition(placement))
         m_program->setValue(keyPath(FormSection, windowName), *text);
+    if (const auto text = formatFormGeometry(placement))
+        m_program->setValue(keyPath(GeometrySection, windowName), *text);
+}
+
+ColumnWidths Settings::columnWidths(const QString& windowName) const
+{
+    const QVariant stored = m_program->value(keyPath(ColumnWidthSection, windowName));
+    return stored.isValid() ? parseColumnWidths(asText(stored)) : ColumnWidths();
+}
+
+void Settings::storeColumnWidths(const QString& windowName, const ColumnWidths& widths)
+{
+    m_program->setValue(keyPath(ColumnWidthSection, windowName), formatColumnWidths(widths));
 }
 
 void Settings::sync()

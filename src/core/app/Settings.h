@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ColumnWidths.h"
 #include "app/SettingKey.h"
 #include "app/WindowPosition.h"
 
@@ -40,8 +41,15 @@ public:
 
     // The stored position of a window, "0,0" when none; see WindowPosition.h for its form.
     QString formPosition(const QString& windowName) const;
-    // Stores the window's position when the user keeps positions ("Position" is "1").
+    // The stored state and normal geometry of a window; nullopt when none or unreadable.
+    std::optional<WindowPlacement> formGeometry(const QString& windowName) const;
+    // Stores the window's position (and its geometry when it has one) when the user keeps
+    // positions ("Position" is "1").
     void storeFormPosition(const QString& windowName, const WindowPlacement& placement);
+
+    // The column widths the user set in a kind of window; kept whatever "Position" says.
+    ColumnWidths columnWidths(const QString& windowName) const;
+    void storeColumnWidths(const QString& windowName, const ColumnWidths& widths);
 
     QString folder() const { return m_folder; }
     // Writes pending changes to disk; also done when the object goes away.

@@ -9,7 +9,9 @@
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
 #include "results/RowLocator.h"
+
 #include "results/WindowNumbers.h"
+#include <QRegularExpression>
 
 #include <QDir>
 
@@ -499,6 +501,29 @@ void CommandSet::SetrX()
     const QString country = currentValue(QStringLiteral("zeme")).toString();
     const QString statement = withSortTail(m_tag, m_sort.toggle());
     m_history.setCurrentSql(statement);
+    emit progress(4);
+    if (LoadTable(statement))
+        goToKey(key, country);
+}
+
+void CommandSet::SortBy(const QString& column, bool descending)
+{
+    if (m_busy || showingMarked() || !m_rows)
+        return;
+    // Only a plain name the table has: the name is put into the statement as it stands.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(column).hasMatch() || rows()->columnIndex(column) < 0)
+        return;
+    const Busy busy(*this);
+    const qint64 key = currentValue(QStringLiteral("key_int")).toLongLong();
+    const QString country = currentValue(QStringLiteral("zeme")).toString();
+    const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    const bool byKey = column.compare(QLatin1String("key_int"), Qt::CaseInsensitive) == 0;
+    const QString statement =
+        withSortTail(m_tag, byKey ? QStringLiteral("key_int") + direction
+                                  : column + direction + QStringLiteral(",key_int"));
+    m_history.setCurrentSql(statement);
+    m_sort = SortDirection();
     emit progress(4);
     if (LoadTable(statement))
         goToKey(key, country);

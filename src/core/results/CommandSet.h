@@ -4,6 +4,7 @@
 #include "data/Marks.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
+#include "results/ResultStatement.h"
 #include "results/SortDirection.h"
 #include "results/TableHistory.h"
 #include "results/ToolbarState.h"
@@ -126,6 +127,12 @@ public:
 
     // Sort: reverses the order of keys within each country of the table shown.
     void SetrX();
+    // Sort by a column of the table shown, still country by country, keys last so the order
+    // is complete; a name that is no column of the table changes nothing. The key sort above
+    // offers descending again afterwards.
+    void SortBy(const QString& column, bool descending);
+    // The column the rows shown are sorted by, for the grid's sort indicator.
+    std::optional<ColumnOrder> columnOrder() const { return columnOrderOf(m_tag); }
 
     // Marks.
     void Oznac_Jeden();

@@ -42,4 +42,17 @@ QString withSortTail(const QString& statement, const QString& sortTail)
     return head + OrderBy + QStringLiteral("zeme,") + sortTail;
 }
 
+std::optional<ColumnOrder> columnOrderOf(const QString& statement)
+{
+    static const QRegularExpression sorted(
+        QStringLiteral("ORDER BY zeme,(?:([A-Za-z_][A-Za-z0-9_]*) (ASC|DESC),key_int|key_int "
+                       "(ASC|DESC))$"));
+    const QRegularExpressionMatch match = sorted.match(orderClause(statement).trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    if (match.captured(1).isEmpty())
+        return ColumnOrder{QStringLiteral("key_int"), match.captured(3) == QLatin1String("DESC")};
+    return ColumnOrder{match.captured(1), match.captured(2) == QLatin1String("DESC")};
+}
+
 } // namespace results

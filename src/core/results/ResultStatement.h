@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The statement a result window shows (`Tag`, `ViewSql`) always has the form
 // "SELECT * FROM {table} ORDER BY zeme,{sort}": rows by country, then by key ascending or
 // descending. These helpers read and rewrite that form; the table names in it are built by the
@@ -21,5 +23,13 @@ QString orderClause(const QString& statement);
 
 // The statement with its ORDER BY replaced by "ORDER BY zeme," + sortTail.
 QString withSortTail(const QString& statement, const QString& sortTail);
+
+// The column a statement's rows are sorted by within each country ("ORDER BY zeme,znacka
+// DESC,key_int", or the key itself with a direction); nullopt for the plain order by key.
+struct ColumnOrder {
+    QString column;
+    bool descending = false;
+};
+std::optional<ColumnOrder> columnOrderOf(const QString& statement);
 
 } // namespace results

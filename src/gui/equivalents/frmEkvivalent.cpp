@@ -305,11 +305,7 @@ void frmEkvivalent::showResults(bool shown)
         return;
     m_resultSide->setVisible(shown);
     m_detail->setVisible(shown && commands().displayMode() != results::DisplayMode::Basic);
-    QWidget* outer = frame();
-    if (outer->isMaximized() || outer->isMinimized())
-        return;
-    const int width = controls::twips(*this, shown ? ResultWidth : SourceWidth);
-    outer->resize(outer->width() + width - this->width(), outer->height());
+    fitFrameTo({controls::twips(*this, shown ? ResultWidth : SourceWidth), height()});
     fitHeight();
 }
 
@@ -430,16 +426,13 @@ void frmEkvivalent::onDisplayModeChanged(results::DisplayMode mode)
 
 void frmEkvivalent::fitHeight()
 {
-    QWidget* outer = frame();
-    if (outer->isMaximized() || outer->isMinimized())
-        return;
     // The detail display adds its height to that of the grids; without it the window takes
     // its designed height again.
     const int grids = controls::twips(*this, DesignHeight);
     // The reason and its bars may just have changed what the display needs.
     m_detail->layout()->invalidate();
     const int height = m_detail->isHidden() ? grids : grids + m_detail->sizeHint().height();
-    outer->resize(outer->width(), outer->height() + height - this->height());
+    fitFrameTo({width(), height});
 }
 
 void frmEkvivalent::chooseAccuracy(int index)

@@ -10,17 +10,24 @@ void MergedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const
 {
     const bool merged = isMerged(index.column());
-    const bool continuesAbove = merged && index.data(ResultTableModel::SameAsAboveRole).toBool();
-    const bool continuesBelow = merged && index.data(ResultTableModel::SameAsBelowRole).toBool();
-    // Marked rows wear the selection colours, so the selected rows (the current one among them)
-    // are framed instead of filled.
+    // Marked rows wear the selection colours; the selected rows are tinted and framed, so the
+    // two can be told apart, and show every value, so the current row is read whole.
     const bool selected = option.state & QStyle::State_Selected;
+    const bool continuesAbove =
+        merged && !selected && index.data(ResultTableModel::SameAsAboveRole).toBool();
+    const bool continuesBelow =
+        merged && !selected && index.data(ResultTableModel::SameAsBelowRole).toBool();
     QStyleOptionViewItem cell = option;
     cell.state &= ~QStyle::State_Selected;
     cell.state &= ~QStyle::State_HasFocus;
     const QVariant background = index.data(Qt::BackgroundRole);
     painter->fillRect(option.rect, background.canConvert<QBrush>() ? background.value<QBrush>()
                                                                    : option.palette.base());
+    if (selected) {
+        QColor tint = option.palette.color(QPalette::Highlight);
+        tint.setAlpha(60);
+        painter->fillRect(option.rect, tint);
+    }
     // In a run of equal cells the text stands in the first one only.
     if (!continuesAbove)
         QStyledItemDelegate::paint(painter, cell, index);

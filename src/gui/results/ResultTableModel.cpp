@@ -102,6 +102,15 @@ QVariant ResultTableModel::cell(int row, int column) const
     }
 }
 
+bool ResultTableModel::sameCells(int upper, int lower, int column) const
+{
+    // Cells merge only within one country's group: a run never crosses into another country.
+    const int country = columnOf(QStringLiteral("zeme"));
+    if (country >= 0 && country != column && cell(upper, country) != cell(lower, country))
+        return false;
+    return cell(upper, column) == cell(lower, column);
+}
+
 QVariant ResultTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= m_fields.size())
@@ -131,11 +140,9 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const
                                           : palette.brush(QPalette::HighlightedText);
     }
     case SameAsAboveRole:
-        return index.row() > 0 &&
-               cell(index.row(), index.column()) == cell(index.row() - 1, index.column());
+        return index.row() > 0 && sameCells(index.row() - 1, index.row(), index.column());
     case SameAsBelowRole:
-        return index.row() + 1 < m_rows &&
-               cell(index.row(), index.column()) == cell(index.row() + 1, index.column());
+        return index.row() + 1 < m_rows && sameCells(index.row(), index.row() + 1, index.column());
     default:
         return {};
     }

@@ -47,6 +47,7 @@ private:
     // Takes the rows the result has come to know since.
     void takeKnownRows();
     QVariant cell(int row, int column) const;
+    bool sameCells(int upper, int lower, int column) const;
 
     QPointer<results::CommandSet> m_commands;
     QStringList m_fields;

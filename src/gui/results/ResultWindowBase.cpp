@@ -103,10 +103,15 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
     m_grid->setModel(m_model);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current); });
+    // A click on a caption sorts by that column, again for the other direction.
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ResultWindowBase::sortByColumn);
     connect(core, &results::CommandSet::tableLoaded, this, [this] {
         // A new model reset drops the selection model's connection target: bind again.
         onTableLoaded();
         refreshCounters();
+        showSortIndicator();
         // A new base table offers descending again.
         if (isActiveResultWindow())
             showSortOffer();
@@ -311,7 +316,7 @@ void ResultWindowBase::Dotazy()
         return;
     app::MainWindowState& state = m_host.state();
     const bool wasOpen = frmDotazy::current() != nullptr;
-    frmDotazy* info = frmDotazy::open(m_host.ownerWindow(), &state.fDotazy, m_host.settings());
+    frmDotazy* info = frmDotazy::open(m_host.ownerWindow(), &state.fDotazy, frame());
     if (!wasOpen) {
         connect(info, &frmDotazy::closed, info, [] {
             for (ResultWindowBase* window : openWindows())
@@ -535,6 +540,8 @@ QMdiSubWindow* ResultWindowBase::enterArea(QMdiArea* area)
     QMdiSubWindow* child = area->addSubWindow(this);
     child->setObjectName(objectName());
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // Followed from the start: the area activates a window as it first shows it.
+    followSubWindow(child);
     return child;
 }
 
@@ -545,8 +552,10 @@ void ResultWindowBase::showInFront()
     if (child) {
         if (opening.isValid())
             child->resize(opening + (child->size() - size()));
+        keepNormalGeometry(child);
         if (m_host.settings())
-            restoreFormPosition(child, *m_host.settings());
+            restoreFormPosition(child, *m_host.settings(), FirstOpening::AsDesigned);
+        // A window that sizes itself to what it shows keeps only its place.
         if (!opening.isValid())
             child->setWindowState(child->windowState() & ~Qt::WindowMaximized);
     }
@@ -564,6 +573,43 @@ QWidget* ResultWindowBase::frame()
 {
     auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
     return child ? static_cast<QWidget*>(child) : this;
+}
+
+void ResultWindowBase::sortByColumn(int column)
+{
+    if (!m_commands || !m_model)
+        return;
+    const QString field = m_model->fieldOf(column);
+    const auto order = m_commands->columnOrder();
+    const bool descending =
+        order && order->column.compare(field, Qt::CaseInsensitive) == 0 && !order->descending;
+    m_commands->SortBy(field, descending);
+    showSortIndicator();
+    if (isActiveResultWindow())
+        showSortOffer();
+    m_grid->setFocus();
+}
+
+void ResultWindowBase::showSortIndicator()
+{
+    QHeaderView* header = m_grid->horizontalHeader();
+    const auto order = m_commands ? m_commands->columnOrder() : std::nullopt;
+    const int column = order && m_model ? m_model->columnOf(order->column) : -1;
+    header->setSortIndicatorShown(column >= 0);
+    if (column >= 0)
+        header->setSortIndicator(column,
+                                 order->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void ResultWindowBase::fitFrameTo(const QSize& inner)
+{
+    QWidget* outer = frame();
+    if (outer->isMaximized() || outer->isMinimized() || outer->isFullScreen())
+        return;
+    if (outer == this)
+        resize(inner);
+    else
+        outer->resize(inner + (outer->size() - size()));
 }
 
 void ResultWindowBase::showEvent(QShowEvent* event)

@@ -109,6 +109,12 @@ protected:
     virtual QString baseCriteriaFile() const { return {}; }
     // The window as the desktop sees it: its frame in the main window's area, or itself.
     QWidget* frame();
+    // Gives the window this size inside its frame, unless the user maximised or minimised it:
+    // what the window shows never overrides the state the user chose.
+    void fitFrameTo(const QSize& inner);
+    // Sorts by the clicked column through the window's commands; the caption shows the order.
+    void sortByColumn(int column);
+    void showSortIndicator();
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -3,14 +3,17 @@
 #include "ResultWindowBase.h"
 #include "StyledTextWriter.h"
 #include "app/TextTable.h"
-#include "controls/DialogPosition.h"
+#include "app/WindowPosition.h"
 #include "controls/Twips.h"
-#include "widgets/FormPosition.h"
+#include "widgets/CaptionWidth.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -28,19 +31,20 @@ frmDotazy* frmDotazy::current()
     return currentWindow().data();
 }
 
-frmDotazy* frmDotazy::open(QWidget* owner, bool* fDotazy, app::Settings* settings)
+frmDotazy* frmDotazy::open(QWidget* owner, bool* fDotazy, const QWidget* beside)
 {
     if (!currentWindow()) {
-        auto* window = new frmDotazy(owner, fDotazy, settings);
+        auto* window = new frmDotazy(owner, fDotazy);
         currentWindow() = window;
+        window->placeBeside(beside);
         window->show();
     }
     return currentWindow().data();
 }
 
-frmDotazy::frmDotazy(QWidget* owner, bool* fDotazy, app::Settings* settings)
+frmDotazy::frmDotazy(QWidget* owner, bool* fDotazy)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_box(new QTextEdit(this)), m_fDotazy(fDotazy), m_settings(settings)
+      m_box(new QTextEdit(this)), m_fDotazy(fDotazy)
 {
     setObjectName(QStringLiteral("frmDotazy"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,9 +55,8 @@ frmDotazy::frmDotazy(QWidget* owner, bool* fDotazy, app::Settings* settings)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_box);
-    resize(controls::twips(*this, 3735, 2895));
-    if (m_settings)
-        controls::restoreDialogPosition(*this, *m_settings);
+    const QSize designed = controls::twips(*this, 3735, 2895);
+    resize(std::max(designed.width(), widthForCaption(this, windowTitle())), designed.height());
     if (m_fDotazy)
         *m_fDotazy = true;
 }
@@ -74,6 +77,20 @@ void frmDotazy::Predej_Info(const results::QueryInfoBlock& block, ResultWindowBa
     appendStyledText(*m_box, results::queryInfoText(block, maxView, tempFolder));
 }
 
+void frmDotazy::placeBeside(const QWidget* anchor)
+{
+    const QScreen* screen = anchor ? anchor->screen() : this->screen();
+    if (!anchor || !screen)
+        return;
+    // The frame the window manager adds is not known before the window is shown: leave room
+    // for a caption above.
+    const int caption = frameGeometry().height() - height();
+    const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QPoint topLeft =
+        app::besideWindow(anchorRect, size() + QSize(0, caption), screen->availableGeometry());
+    move(topLeft);
+}
+
 QString frmDotazy::plainText() const
 {
     return m_box->toPlainText();
@@ -86,8 +103,6 @@ void frmDotazy::closeEvent(QCloseEvent* event)
         currentWindow() = nullptr;
     if (m_fDotazy)
         *m_fDotazy = false;
-    if (m_settings)
-        storeFormPosition(this, *m_settings);
     emit closed();
     QWidget::closeEvent(event);
 }

@@ -8,11 +8,6 @@
 class QTextEdit;
 class ResultWindowBase;
 
-namespace app
-{
-class Settings;
-}
-
 // The query information `frmDotazy`: a small floating window, one for the whole program, that
 // shows the active result window's countries, the condition of every step of its history and
 // the condition of its find. While it is open `fDotazy` is set; keyboard focus goes back to the
@@ -23,9 +18,10 @@ class frmDotazy : public QWidget
 public:
     // The open window, or null.
     static frmDotazy* current();
-    // The open window, made (and shown where it was last) when there is none; owner: the main
-    // window or null; fDotazy: the main window's flag, true while the window is open.
-    static frmDotazy* open(QWidget* owner, bool* fDotazy, app::Settings* settings);
+    // The open window, made when there is none and shown beside `beside` (the asking window's
+    // frame); owner: the main window or null; fDotazy: the main window's flag, true while the
+    // window is open.
+    static frmDotazy* open(QWidget* owner, bool* fDotazy, const QWidget* beside);
 
     ~frmDotazy() override;
 
@@ -44,10 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmDotazy(QWidget* owner, bool* fDotazy, app::Settings* settings);
+    frmDotazy(QWidget* owner, bool* fDotazy);
+    void placeBeside(const QWidget* anchor);
 
     QTextEdit* m_box;
     QPointer<ResultWindowBase> m_window;
     bool* m_fDotazy;
-    app::Settings* m_settings;
 };

@@ -5,6 +5,7 @@
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
 #include "StyledTextWriter.h"
+#include "app/Settings.h"
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
@@ -41,6 +42,9 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
 {
     setObjectName(QStringLiteral("frmTabZeme"));
     m_merge = host.state().Mer;
+    // The widths the user gave the columns of a grade table last time.
+    if (const app::Settings* settings = host.settings())
+        m_userWidths = settings->columnWidths(objectName());
     m_detail->setObjectName(QStringLiteral("Text1"));
     m_detail->setReadOnly(true);
     m_detail->viewport()->installEventFilter(this);
@@ -166,10 +170,10 @@ void frmTabZeme::applyMode()
     m_paneCounters->setVisible(layout.countersAbovePane);
     m_pane->setVisible(layout.detailPane || layout.countersAbovePane);
     m_bottomCounters->setVisible(!layout.countersAbovePane);
-    if (layout.windowWidthTwips > 0 && !frame()->isMaximized()) {
+    if (layout.windowWidthTwips > 0) {
         const int wide = controls::twips(*this, layout.windowWidthTwips, 0).width();
-        if (frame()->width() < wide)
-            frame()->resize(wide, frame()->height());
+        if (width() < wide)
+            fitFrameTo({wide, height()});
     }
     sizeColumns();
     refreshCounters();
@@ -235,8 +239,11 @@ void frmTabZeme::rememberUserWidth(int index, int width)
 {
     if (m_sizingColumns || !m_userDragging || !model())
         return;
-    // A width the user set survives a filter, a history step and a new search in this window.
+    // A width the user set survives a filter, a history step and a new search in this window,
+    // and the next grade table starts with it.
     m_userWidths.insert(model()->fieldOf(index), width);
+    if (app::Settings* settings = host().settings())
+        settings->storeColumnWidths(objectName(), m_userWidths);
 }
 
 void frmTabZeme::resizeEvent(QResizeEvent* event)

@@ -279,13 +279,7 @@ void frmHledani_podle::fitFrame()
                                    result ? ResultHeight : InputHeight);
     if (auto* own = layout())
         own->activate();
-    wanted = wanted.expandedTo(minimumSizeHint());
-    QWidget* outer = frame();
-    if (outer == this) {
-        resize(wanted);
-        return;
-    }
-    outer->resize(wanted + (outer->size() - size()));
+    fitFrameTo(wanted.expandedTo(minimumSizeHint()));
 }
 
 void frmHledani_podle::onTableLoaded()

@@ -7,8 +7,18 @@ namespace app
 class Settings;
 }
 
-// Every window opens where it was last stored (setting "Form" / its object name): maximised
-// for "0,0", else at the stored top left corner. Stored when it closes, if the user keeps
-// positions ("Position" is "1").
-void restoreFormPosition(QWidget* window, const app::Settings& settings);
+// How a window opens when nothing but the old position mark "0,0" (also the default) is
+// stored for it: the main window maximised, the other windows at their designed size.
+enum class FirstOpening { Maximized, AsDesigned };
+
+// Every window opens as it was last stored (settings "FormGeometry" and "Form" / its object
+// name): maximised or normal at its stored geometry, kept on the screen or in the window area.
+// A window stored minimised opens normal: a window just asked for must be seen. True when a
+// stored size was applied, so the caller does not size the window itself.
+bool restoreFormPosition(QWidget* window, const app::Settings& settings,
+                         FirstOpening first = FirstOpening::Maximized);
+// Stored when it closes, if the user keeps positions ("Position" is "1").
 void storeFormPosition(const QWidget* window, app::Settings& settings);
+// A window inside the main window's area has no normal geometry of its own in Qt: this keeps
+// the last one it had, so a maximised window is stored with the size it comes back to.
+void keepNormalGeometry(QWidget* child);

@@ -195,7 +195,7 @@ TEST_F(SettingsTest, FormPositionWrittenByHandIsRead)
 TEST_F(SettingsTest, PositionsAreStoredOnlyWhenTheUserKeepsThem)
 {
     const QString window = QStringLiteral("frmTabZeme");
-    const WindowPlacement placed{WindowPlacement::State::Normal, {100, 200}, 96};
+    const WindowPlacement placed{WindowPlacement::State::Normal, {100, 200}, 96, {}};
 
     m_settings.storeFormPosition(window, placed);
     EXPECT_EQ(m_settings.formPosition(window), QStringLiteral("0,0"));
@@ -208,16 +208,53 @@ TEST_F(SettingsTest, PositionsAreStoredOnlyWhenTheUserKeepsThem)
               QStringLiteral("1500,3000"));
 
     // A minimised window leaves the last position; a maximised one stores the mark.
-    m_settings.storeFormPosition(window, {WindowPlacement::State::Minimized, {5, 5}, 96});
+    m_settings.storeFormPosition(window, {WindowPlacement::State::Minimized, {5, 5}, 96, {}});
     EXPECT_EQ(m_settings.formPosition(window), QStringLiteral("1500,3000"));
-    m_settings.storeFormPosition(window, {WindowPlacement::State::Maximized, {5, 5}, 96});
+    m_settings.storeFormPosition(window, {WindowPlacement::State::Maximized, {5, 5}, 96, {}});
     EXPECT_EQ(m_settings.formPosition(window), QStringLiteral("0,0"));
 
     // Switched off again: windows still open where they were last stored.
     m_settings.storeFormPosition(window, placed);
     m_settings.setValue(SettingKey::Position, QStringLiteral("0"));
-    m_settings.storeFormPosition(window, {WindowPlacement::State::Normal, {1, 1}, 96});
+    m_settings.storeFormPosition(window, {WindowPlacement::State::Normal, {1, 1}, 96, {}});
     EXPECT_EQ(m_settings.formPosition(window), QStringLiteral("1500,3000"));
+}
+
+TEST_F(SettingsTest, ColumnWidthsAreKeptPerKindOfWindow)
+{
+    m_settings.storeColumnWidths(QStringLiteral("frmTabZeme"),
+                                 {{QStringLiteral("znacka"), 140}, {QStringLiteral("norma"), 320}});
+    m_settings.sync();
+    Settings again(m_folder.path());
+    EXPECT_EQ(again.columnWidths(QStringLiteral("frmTabZeme")),
+              (app::ColumnWidths{{QStringLiteral("znacka"), 140}, {QStringLiteral("norma"), 320}}));
+    EXPECT_TRUE(again.columnWidths(QStringLiteral("frmHledani_podle")).isEmpty());
+
+    // Written by hand: what cannot be a column and its width is left out, the rest is read.
+    writeFile("BREX 32", "[ColumnWidths]\nfrmTabZeme=\"znacka=140, norma=x,drop table=5,"
+                         "zeme=0,poznamka=99999,cvyznam = 60,\"\n");
+    EXPECT_EQ(
+        Settings(m_folder.path()).columnWidths(QStringLiteral("frmTabZeme")),
+        (app::ColumnWidths{{QStringLiteral("znacka"), 140}, {QStringLiteral("cvyznam"), 60}}));
+}
+
+TEST_F(SettingsTest, AMaximisedWindowKeepsTheGeometryItHadBefore)
+{
+    const QString window = QStringLiteral("frmTabZeme");
+    m_settings.setValue(SettingKey::Position, QStringLiteral("1"));
+    EXPECT_FALSE(m_settings.formGeometry(window).has_value());
+    const QRect normal(100, 200, 900, 600);
+    m_settings.storeFormPosition(window, {WindowPlacement::State::Maximized, {}, 96, normal});
+    const auto stored = m_settings.formGeometry(window);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->state, WindowPlacement::State::Maximized);
+    EXPECT_EQ(stored->normalGeometry, normal);
+    // The older position is still written for settings files that only know it.
+    EXPECT_EQ(m_settings.formPosition(window), QStringLiteral("0,0"));
+
+    m_settings.sync();
+    writeFile("BREX 32", "[FormGeometry]\nfrmTabZeme=sideways 1,2,3,4\n");
+    EXPECT_FALSE(Settings(m_folder.path()).formGeometry(window).has_value());
 }
 
 } // namespace

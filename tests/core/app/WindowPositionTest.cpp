@@ -71,27 +71,69 @@ TEST_P(FormatFormPositionTable, StoresTwipsOrTheMaximisedMark)
 
 using State = WindowPlacement::State;
 
-INSTANTIATE_TEST_SUITE_P(WindowPosition, FormatFormPositionTable,
-                         ::testing::Values(FormatCase{{State::Minimized, {100, 200}, 96}, nullptr},
-                                           FormatCase{{State::Maximized, {100, 200}, 96}, "0,0"},
-                                           FormatCase{{State::Normal, {100, 200}, 96}, "1500,3000"},
-                                           FormatCase{{State::Normal, {100, 200}, 144},
-                                                      "1000,2000"},
-                                           FormatCase{{State::Normal, {-8, 30}, 96}, "-120,450"},
-                                           FormatCase{{State::Normal, {1, 1}, 120}, "12,12"}));
+INSTANTIATE_TEST_SUITE_P(
+    WindowPosition, FormatFormPositionTable,
+    ::testing::Values(FormatCase{{State::Minimized, {100, 200}, 96, {}}, nullptr},
+                      FormatCase{{State::Maximized, {100, 200}, 96, {}}, "0,0"},
+                      FormatCase{{State::Normal, {100, 200}, 96, {}}, "1500,3000"},
+                      FormatCase{{State::Normal, {100, 200}, 144, {}}, "1000,2000"},
+                      FormatCase{{State::Normal, {-8, 30}, 96, {}}, "-120,450"},
+                      FormatCase{{State::Normal, {1, 1}, 120, {}}, "12,12"}));
 
 TEST(WindowPosition, APlacedWindowComesBackWhereItWas)
 {
     for (double dpi : {96.0, 120.0, 144.0, 192.0}) {
         for (const QPoint& point :
              {QPoint(1, 1), QPoint(37, 512), QPoint(-1280, 15), QPoint(3839, 2159)}) {
-            const auto stored = formatFormPosition({State::Normal, point, dpi});
+            const auto stored = formatFormPosition({State::Normal, point, dpi, {}});
             ASSERT_TRUE(stored.has_value());
             const RestoredPosition restored = parseFormPosition(*stored, dpi);
             EXPECT_FALSE(restored.maximized) << stored->toStdString();
             EXPECT_EQ(restored.topLeft, point) << "at " << dpi << " dpi";
         }
     }
+}
+
+TEST(WindowPosition, EveryStateKeepsItsNormalGeometry)
+{
+    for (const State state : {State::Normal, State::Maximized, State::Minimized}) {
+        WindowPlacement placed{state, {}, 96, QRect(-40, 25, 900, 600)};
+        const auto stored = app::formatFormGeometry(placed);
+        ASSERT_TRUE(stored.has_value());
+        const auto restored = app::parseFormGeometry(*stored);
+        ASSERT_TRUE(restored.has_value()) << stored->toStdString();
+        EXPECT_EQ(restored->state, state) << stored->toStdString();
+        EXPECT_EQ(restored->normalGeometry, placed.normalGeometry);
+    }
+    // Without a normal geometry there is nothing worth storing.
+    EXPECT_FALSE(app::formatFormGeometry({State::Maximized, {}, 96, {}}).has_value());
+}
+
+TEST(WindowPosition, AnUnreadableGeometryIsNone)
+{
+    for (const char* text :
+         {"", "maximized", "maximised 0,0,800,600", "normal 0,0,0,600", "normal 0,0,800",
+          "normal 0,0,-800,600", "normal a,b,c,d", "normal 0,0,9999999,600", "0,0"})
+        EXPECT_FALSE(app::parseFormGeometry(QString::fromUtf8(text)).has_value()) << text;
+}
+
+TEST(WindowPosition, ASmallWindowStandsBesideTheActiveOne)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    const QSize info(250, 200);
+    struct Case {
+        QRect anchor;
+        QPoint expected;
+    } cases[] = {
+        {{100, 150, 600, 400}, {700, 150}}, // room on the right
+        {{600, 150, 600, 400}, {350, 150}}, // no room on the right: left
+        {{0, 150, 1280, 400}, {1030, 150}}, // room on neither side: over the right edge
+        {{100, 900, 600, 400}, {700, 800}}, // low anchor: kept on the screen
+        {{100, -50, 600, 400}, {700, 0}},   // the caption is never above the screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::besideWindow(c.anchor, info, screen), c.expected)
+            << c.anchor.x() << "," << c.anchor.y();
 }
 
 } // namespace

@@ -348,6 +348,49 @@ TEST_P(CommandSetTest, SortingTwiceRestoresTheOrderAndEachWindowOffersDescending
     EXPECT_NE(second.CisSoub(), window->CisSoub());
 }
 
+TEST_P(CommandSetTest, SortByAColumnKeepsTheCountriesTheCurrentRecordAndFind)
+{
+    goToKey(17);
+    window->SortBy(QStringLiteral("znacka"), true);
+    EXPECT_EQ(currentKey(), 17);
+    // Austria first, its designations descending as text: "X 4", "X 28", … "X 1", "D'ARC 7".
+    QList<int> keys = shownKeys();
+    EXPECT_EQ(keys.mid(0, 3), (QList<int>{4, 28, 25}));
+    EXPECT_EQ(keys.mid(8, 3), (QList<int>{1, 7, 9})); // then the Czech grades: "X 9" first
+    ASSERT_TRUE(window->columnOrder().has_value());
+    EXPECT_EQ(window->columnOrder()->column, QStringLiteral("znacka"));
+    EXPECT_TRUE(window->columnOrder()->descending);
+
+    // Find walks the rows in the order shown.
+    window->ToggleFind(true);
+    ASSERT_EQ(window->Otevri_Vyhl_Rec(QStringLiteral("zeme='AUT'")), results::FindResult::Found);
+    QList<int> visited{currentKey()};
+    window->Najdi_Dalsi();
+    visited << currentKey();
+    EXPECT_EQ(visited, (QList<int>{4, 28}));
+    window->ToggleFind(false);
+
+    window->SortBy(QStringLiteral("znacka"), false);
+    EXPECT_EQ(shownKeys().mid(0, 3), (QList<int>{7, 1, 10}));
+    EXPECT_FALSE(window->columnOrder()->descending);
+
+    // Names that are no plain column of the table change nothing.
+    keys = shownKeys();
+    for (const char* name : {"nosuch", "znacka DESC", "znacka; DROP TABLE x", "1", ""}) {
+        window->SortBy(QString::fromLatin1(name), true);
+        EXPECT_EQ(shownKeys(), keys) << name;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+
+    // The key sort goes back to the keys, descending first.
+    window->SetrX();
+    EXPECT_EQ(shownKeys().mid(0, 2), (QList<int>{28, 25}));
+    EXPECT_EQ(window->columnOrder()->column, QStringLiteral("key_int"));
+    // A new step of the history shows its rows by key again.
+    filterOut(2);
+    EXPECT_FALSE(window->columnOrder().has_value());
+}
+
 TEST_P(CommandSetTest, FindNextFollowsTheSortAndWrapsAround)
 {
     window->SetrX(); // keys descending within each country
