@@ -1,5 +1,6 @@
 #include "data/DataSchema.h"
 
+#include "data/SimilarityCodeIndex.h"
 #include "data/TrigramIndex.h"
 
 #include "db/Connection.h"
@@ -357,6 +358,7 @@ void createDataIndexes(db::Connection& connection, DatabaseKind kind)
     for (const QString& statement : dataIndexStatements(kind))
         connection.execute(statement);
     ensureTrigramIndex(connection);
+    ensureSimilarityCodeIndex(connection);
 }
 
 void refreshStatistics(db::Connection& connection)

@@ -2,6 +2,7 @@
 
 #include "data/DataSchema.h"
 #include "data/SearchKeys.h"
+#include "data/SimilarityCodeIndex.h"
 #include "data/TrigramIndex.h"
 #include "db/Catalog.h"
 #include "db/Connection.h"
@@ -74,7 +75,9 @@ void fillKeys(db::Connection& c)
 bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
 {
     if (hasDesignationKeys(connection)) {
-        ensureTrigramIndex(connection); // a database keyed before the trigram index
+        // A database keyed before the trigram and similarity indexes.
+        ensureTrigramIndex(connection);
+        ensureSimilarityCodeIndex(connection);
         return false;
     }
     db::Connection& c = connection;
@@ -92,6 +95,7 @@ bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
                            QStringLiteral("ix_vse_normy_cislo ")}))
         c.execute(statement);
     ensureTrigramIndex(c);
+    ensureSimilarityCodeIndex(c);
     return true;
 }
 

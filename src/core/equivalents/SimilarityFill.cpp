@@ -1,6 +1,7 @@
 #include "equivalents/SimilarityFill.h"
 
 #include "data/GradeQueries.h"
+#include "data/SimilarityCodeIndex.h"
 #include "db/Connection.h"
 #include "db/SqlText.h"
 #include "equivalents/EquivalentTables.h"
@@ -91,12 +92,17 @@ int FillEquivalentsBySimilarity(db::Connection& connection, const EquivalentTabl
     for (const SourceGrade& source : sources) {
         ++position;
         const QString codes = similarityCondition(source.wer);
-        const int matches = codes.isEmpty()
-                                ? 0
-                                : insertMatches(connection, tables, source, position,
-                                                codes + QStringLiteral(" AND ") +
-                                                    otherCountries(source, countryCodes),
-                                                jazykData);
+        // The index narrows the grades to those sharing a code; the exact test stays.
+        const QString indexed =
+            data::similarityCodeFilter(connection.backend(), similarityCodes(source.wer));
+        const int matches =
+            codes.isEmpty()
+                ? 0
+                : insertMatches(
+                      connection, tables, source, position,
+                      codes + (indexed.isEmpty() ? QString() : QStringLiteral(" AND ") + indexed) +
+                          QStringLiteral(" AND ") + otherCountries(source, countryCodes),
+                      jazykData);
         if (matches == 0)
             insertNotFound(connection, tables, source, position, notFoundText);
         found += matches;

@@ -154,6 +154,32 @@ TEST_P(EquivalentsFillTest, SimilarityKeepsToTheChosenCountriesAndQuotesDesignat
     EXPECT_EQ(rows[0][1].toString(), QStringLiteral("C'45\r\n(ITA)"));
 }
 
+// Codes with dots, blanks, quotes or no letter at all: the index of the codes only narrows the
+// search, whole codes decide, and a grade whose codes change is found by its new ones.
+TEST_P(EquivalentsFillTest, SimilarityFindsWholeCodesOfEveryShapeAndFollowsChanges)
+{
+    gradefixture::addGrades(*connection, kind,
+                            {
+                                gradeWith(20, "CZE", "S 20", {"1.2", "A\"b"}, 30),
+                                gradeWith(21, "CZE", "S 21", {"-"}, 30),
+                                gradeWith(22, "DEU", "D 22", {"1.21"}, 30),
+                                gradeWith(23, "DEU", "D 23", {"1.2"}, 30),
+                                gradeWith(24, "AUT", "A 24", {"Q", "A\"b"}, 30),
+                                gradeWith(25, "FRA", "F 25", {"-"}, 30),
+                                gradeWith(26, "ITA", "I 26", {"1 2"}, 30),
+                            });
+    const auto fill = [this] {
+        tables.createSimilarityTable(*connection, QString());
+        equivalents::FillEquivalentsBySimilarity(*connection, tables, {source(20), source(21)}, {},
+                                                 QString(), QStringLiteral("NOT FOUND"));
+        return foundRows(QStringLiteral("klic"), QStringLiteral("klic,zeme,key_int"));
+    };
+    EXPECT_EQ(fill(), (std::vector<std::pair<qint64, int>>{{24, 1}, {23, 1}, {25, 2}}));
+    connection->execute(QStringLiteral("UPDATE vse SET wer = ? WHERE key_int = 22"),
+                        {QStringLiteral("1.2") + Bel});
+    EXPECT_EQ(fill(), (std::vector<std::pair<qint64, int>>{{24, 1}, {22, 1}, {23, 1}, {25, 2}}));
+}
+
 TEST_P(EquivalentsFillTest, CompositionFindsAndRanksEachCandidate)
 {
     EXPECT_EQ(fillByComposition(chromiumMolybdenum()), 3);
