@@ -185,32 +185,49 @@ void frmTabZeme::sizeColumns()
         return;
     const results::GradeTableMode layout =
         results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
-    // Each column gets its designed width, or the width the user gave it; the column of long
-    // text takes what the window has left, so nothing is cut while there is room.
-    int fillIndex = -1;
-    int fillDesigned = 0;
-    int others = 0;
-    for (const results::GridColumn& column : layout.columns) {
-        const int index = model()->columnOf(column.field);
-        if (index < 0)
-            continue;
-        // What the caption and the rows on the screen need, within a quarter of the grid.
-        const int needed = std::min(
-            std::max(grid()->horizontalHeader()->sectionSizeHint(index), widthOfShownCells(index)),
-            grid()->viewport()->width() / 4);
-        const int designed = std::max(controls::twips(*grid(), column.widthTwips), needed);
-        const int width = m_userWidths.value(column.field, designed);
-        if (column.field == layout.fillField && !m_userWidths.contains(column.field)) {
-            fillIndex = index;
-            fillDesigned = designed;
-            continue;
+    // Each column gets its designed width or what its caption and the rows on the screen
+    // need, or the width the user gave it; the column of long text takes what the window has
+    // left, so nothing is cut while there is room. A column may need up to half the grid; when
+    // that leaves the long text too little, each is held to a quarter.
+    struct Sized {
+        int index;
+        int width;
+        bool fills;
+    };
+    const int room = grid()->viewport()->width();
+    const auto sized = [&](int cap) {
+        std::vector<Sized> columns;
+        for (const results::GridColumn& column : layout.columns) {
+            const int index = model()->columnOf(column.field);
+            if (index < 0)
+                continue;
+            const int needed = std::min(std::max(grid()->horizontalHeader()->sectionSizeHint(index),
+                                                 widthOfShownCells(index)),
+                                        cap);
+            const int designed = std::max(controls::twips(*grid(), column.widthTwips), needed);
+            const bool fills =
+                column.field == layout.fillField && !m_userWidths.contains(column.field);
+            columns.push_back(
+                {index, fills ? designed : m_userWidths.value(column.field, designed), fills});
         }
-        setColumnWidthQuietly(index, width);
-        others += width;
-    }
-    if (fillIndex >= 0)
-        setColumnWidthQuietly(fillIndex,
-                              std::max(fillDesigned, grid()->viewport()->width() - others));
+        return columns;
+    };
+    const auto total = [](const std::vector<Sized>& columns) {
+        int sum = 0;
+        for (const Sized& column : columns)
+            sum += column.width;
+        return sum;
+    };
+    std::vector<Sized> columns = sized(room / 2);
+    if (total(columns) > room)
+        columns = sized(room / 4);
+    int others = 0;
+    for (const Sized& column : columns)
+        if (!column.fills)
+            others += column.width;
+    for (const Sized& column : columns)
+        setColumnWidthQuietly(column.index,
+                              column.fills ? std::max(column.width, room - others) : column.width);
 }
 
 int frmTabZeme::widthOfShownCells(int column) const
