@@ -298,7 +298,9 @@ TEST_P(LoginTest, ExitSignsTheWorkstationOffAndNewLoginStartsAgain)
     const QString countRows = QStringLiteral("SELECT COUNT(*) FROM Prihlaseni WHERE HostName = ?");
     EXPECT_EQ(db->scalar(countRows, {computerName}).toInt(), 1);
 
-    // A new login leaves the database and asks again; the menus wait for it.
+    // A new login leaves the database and asks again; the menus wait for it. The item is
+    // offered from the first tick of the timer that sees no other window.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return enabled("mnuNovePrihlaseni"); }));
     main->menuItem(QStringLiteral("mnuNovePrihlaseni"))->trigger();
     EXPECT_FALSE(main->session().isConnected());
     EXPECT_TRUE(login().isVisible());

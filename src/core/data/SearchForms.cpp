@@ -182,7 +182,7 @@ QueryInfo SplitStandardCondition(const QString& condition)
 }
 
 QString FormatComposition(const QVariant& sign, const QVariant& minimum, const QVariant& maximum,
-                          int decimals)
+                          int decimals, QChar decimalMark)
 {
     if (decimals < 0 || decimals > 6)
         throw std::out_of_range("composition decimals must be 0 to 6");
@@ -201,7 +201,7 @@ QString FormatComposition(const QVariant& sign, const QVariant& minimum, const Q
     }
     if (!text.trimmed().isEmpty())
         text += QLatin1Char('%');
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), decimalMark);
     return text;
 }
 

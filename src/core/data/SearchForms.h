@@ -35,9 +35,10 @@ struct QueryInfo {
 QueryInfo SplitStandardCondition(const QString& condition);
 
 // One element's limits as display text ("0,10 - 0,25%", "max 0,50%"); a limit that is NULL
-// or 0 is not given. Decimal comma in every language.
-// Throws std::out_of_range when decimals is outside 0..6 (the caller leaves the cell empty).
+// or 0 is not given. A decimal comma, or the mark the reader's language writes (English: a
+// point). Throws std::out_of_range when decimals is outside 0..6 (the caller leaves the cell
+// empty).
 QString FormatComposition(const QVariant& sign, const QVariant& minimum, const QVariant& maximum,
-                          int decimals);
+                          int decimals, QChar decimalMark = QLatin1Char(','));
 
 } // namespace data

@@ -27,7 +27,10 @@ QString formatted(const QVariant& sign, const QVariant& minimum, const QVariant&
                   const QVariant& decimals)
 {
     try {
-        return data::FormatComposition(sign, minimum, maximum, decimals.toInt());
+        // English readers write a decimal point, the others a comma.
+        const QChar mark =
+            app::currentLanguage() == app::lang::English ? QLatin1Char('.') : QLatin1Char(',');
+        return data::FormatComposition(sign, minimum, maximum, decimals.toInt(), mark);
     } catch (const std::out_of_range&) {
         return {};
     }

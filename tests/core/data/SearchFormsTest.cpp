@@ -196,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{Null, 0.001, Null, 2, "0,00%"},
         CompositionCase{Null, -0.001, Null, 2, "0,00%"}));
 
+TEST(SearchForms, FormatCompositionWritesTheReadersDecimalMark)
+{
+    EXPECT_EQ(FormatComposition(QStringLiteral("max"), 0.1, 0.25, 2, QLatin1Char('.')),
+              QStringLiteral("max 0.10 - 0.25%"));
+}
+
 TEST(SearchForms, FormatCompositionRefusesDecimalsOutsideZeroToSix)
 {
     for (int decimals : {-1, 7, 100})

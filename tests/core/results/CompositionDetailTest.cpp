@@ -97,11 +97,12 @@ TEST_P(CompositionDetailTest, NonFerrousPanelAndTheAccompanyingElementsInTheLang
     EXPECT_EQ(detail.element(14, Side::Right), QStringLiteral("As"));
     app::setCurrentLanguage(app::lang::English);
     detail.load(*nonFerrous, QStringLiteral("ocvse_ch"), 3);
-    EXPECT_EQ(detail.value(2, Side::Left), QStringLiteral("3,80 - 4,90%"));
-    EXPECT_EQ(detail.notes(), QStringLiteral("Residual elements - each: max 0,05%; Residual "
-                                             "elements - total: max 0,15%; Al: balance; "));
+    // English readers get decimal points.
+    EXPECT_EQ(detail.value(2, Side::Left), QStringLiteral("3.80 - 4.90%"));
+    EXPECT_EQ(detail.notes(), QStringLiteral("Residual elements - each: max 0.05%; Residual "
+                                             "elements - total: max 0.15%; Al: balance; "));
     detail.load(*nonFerrous, QStringLiteral("ocvse_ch"), 4);
-    EXPECT_EQ(detail.notes(), QStringLiteral("Residual elements - total: 0,10%; "));
+    EXPECT_EQ(detail.notes(), QStringLiteral("Residual elements - total: 0.10%; "));
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(CompositionDetailTest);
