@@ -5,8 +5,8 @@
 #include "CountriesCommand.h"
 #include "DemoCommand.h"
 #include "EquivalentsCommands.h"
-#include "MechanicalCommands.h"
 #include "GradeCommands.h"
+#include "MechanicalCommands.h"
 #include "PasswordLookup.h"
 #include "SynthCommand.h"
 

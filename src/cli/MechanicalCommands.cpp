@@ -75,8 +75,7 @@ int printTables(db::Connection& connection, const PropertyGrade& grade, Property
     for (int n = 0; n < static_cast<int>(tree.nodes.size()); ++n)
         if (tree.nodes[n].leaf)
             blocks.push_back({tree.nodes[n].codes.join(QLatin1Char('/')),
-                              tree.pathOf(n).join(QStringLiteral(" / ")),
-                              tree.nodes[n].condition});
+                              tree.pathOf(n).join(QStringLiteral(" / ")), tree.nodes[n].condition});
     TablePrinter printer(context.out(), context.options().format,
                          {QStringLiteral("condition"), QStringLiteral("path"),
                           QStringLiteral("property"), QStringLiteral("value"),
@@ -103,8 +102,8 @@ int writeDiagrams(db::Connection& connection, const PropertyGrade& grade, const 
         throw CommandFailed(QStringLiteral("cannot make the folder %1").arg(folder));
     const DiagramList list = readDiagramList(connection, grade.znacka);
     TablePrinter printer(context.out(), context.options().format,
-                         {QStringLiteral("kind"), QStringLiteral("caption"),
-                          QStringLiteral("name"), QStringLiteral("file")});
+                         {QStringLiteral("kind"), QStringLiteral("caption"), QStringLiteral("name"),
+                          QStringLiteral("file")});
     const QString base = diagramFileName(grade.znacka).chopped(4);
     for (const DiagramEntry& entry : list.entries) {
         const QString path =
@@ -171,12 +170,12 @@ int TypesCommand::run(const CommandArguments& arguments, CommandContext& context
         if (arguments.positional.isEmpty()) {
             const std::vector<MaterialType> types =
                 readMaterialTypes(*connection, context.jazykData());
-            TablePrinter printer(context.out(), context.options().format,
-                                 {QStringLiteral("code"), QStringLiteral("parent"),
-                                  QStringLiteral("name")});
+            TablePrinter printer(
+                context.out(), context.options().format,
+                {QStringLiteral("code"), QStringLiteral("parent"), QStringLiteral("name")});
             for (const MaterialType& type : types)
-                printer.row({type.code, type.parent >= 0 ? types[type.parent].code : QString(),
-                             type.name});
+                printer.row(
+                    {type.code, type.parent >= 0 ? types[type.parent].code : QString(), type.name});
             printer.finish();
             return 0;
         }
@@ -185,8 +184,9 @@ int TypesCommand::run(const CommandArguments& arguments, CommandContext& context
             QStringLiteral("SELECT zeme,norma,znacka,key_int,druh FROM practm") +
             (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
             QStringLiteral(" ORDER BY zeme,key_int");
-        if (!connection->scalar(QStringLiteral("SELECT COUNT(*) FROM (") + statement +
-                                QStringLiteral(") t"))
+        if (!connection
+                 ->scalar(QStringLiteral("SELECT COUNT(*) FROM (") + statement +
+                          QStringLiteral(") t"))
                  .toInt())
             throw CommandFailed(app::txt(504));
         printRows(*connection, statement, context.out(), context.options().format);

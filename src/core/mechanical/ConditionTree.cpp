@@ -27,8 +27,7 @@ const std::vector<TreeLevel>& propertyTreeLevels()
 
 const std::vector<TreeLevel>& heatTreatmentTreeLevels()
 {
-    static const std::vector<TreeLevel> levels = {propertyTreeLevels()[0],
-                                                  propertyTreeLevels()[2]};
+    static const std::vector<TreeLevel> levels = {propertyTreeLevels()[0], propertyTreeLevels()[2]};
     return levels;
 }
 
@@ -77,9 +76,12 @@ ConditionTree buildConditionTree(const std::vector<TreeLevel>& levels,
                 continue;
             }
             const QString name = row[2 * level + 1].toString().trimmed();
-            tree.nodes.push_back({parent, app::txt(levels[level].label) + QLatin1Char(' ') +
-                                              (name.isEmpty() ? codeText : name),
-                                  path.chopped(5), true, {}});
+            tree.nodes.push_back({parent,
+                                  app::txt(levels[level].label) + QLatin1Char(' ') +
+                                      (name.isEmpty() ? codeText : name),
+                                  path.chopped(5),
+                                  true,
+                                  {}});
             if (parent >= 0)
                 tree.nodes[parent].leaf = false;
             parent = last = static_cast<int>(tree.nodes.size()) - 1;

@@ -53,7 +53,8 @@ DiagramList readDiagramList(db::Connection& connection, const QString& designati
         if (row[i].isNull() || name.isEmpty())
             continue;
         const int caption = diagramCaptions().value(columns[i].toLower());
-        list.entries.push_back({columns[i].toLower(), caption > 0 ? app::txt(caption) : QString(), name});
+        list.entries.push_back(
+            {columns[i].toLower(), caption > 0 ? app::txt(caption) : QString(), name});
     }
     return list;
 }

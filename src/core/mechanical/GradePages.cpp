@@ -16,10 +16,10 @@ std::optional<PropertyGrade> readPropertyGrade(db::Connection& connection, qint6
     if (rows.empty())
         return std::nullopt;
     const db::Connection::Row& r = rows.front();
-    return PropertyGrade{r[0].toLongLong(),     r[1].toString().trimmed(),
-                         r[2].toString(),       r[3].toString().trimmed(),
-                         r[4].toString(),       !r[5].isNull(),
-                         !r[6].isNull(),        r[7].toString()};
+    return PropertyGrade{r[0].toLongLong(), r[1].toString().trimmed(),
+                         r[2].toString(),   r[3].toString().trimmed(),
+                         r[4].toString(),   !r[5].isNull(),
+                         !r[6].isNull(),    r[7].toString()};
 }
 
 BasicPage readBasicPage(db::Connection& connection, const QString& jazykData,

@@ -23,10 +23,10 @@ QHash<QString, QString> namesOf(db::Connection& connection, const QString& jazyk
         marks << QStringLiteral("?");
         params << code;
     }
-    for (const db::Connection::Row& row : connection.rows(
-             QStringLiteral("SELECT skupina,%1nazev FROM druh WHERE skupina IN (%2)")
-                 .arg(jazykData, marks.join(QLatin1Char(','))),
-             params))
+    for (const db::Connection::Row& row :
+         connection.rows(QStringLiteral("SELECT skupina,%1nazev FROM druh WHERE skupina IN (%2)")
+                             .arg(jazykData, marks.join(QLatin1Char(','))),
+                         params))
         names.insert(row[0].toString().trimmed(), row[1].toString().trimmed());
     return names;
 }
@@ -98,8 +98,7 @@ QString typePath(db::Connection& connection, const QString& jazykData, const QSt
     return parts.join(QStringLiteral(" - "));
 }
 
-QString materialTypesText(db::Connection& connection, const QString& jazykData,
-                          const QString& druh)
+QString materialTypesText(db::Connection& connection, const QString& jazykData, const QString& druh)
 {
     QString text;
     QString topName;

@@ -26,10 +26,10 @@ const QString ListColumns = QStringLiteral(
 } // namespace
 
 MechanicalWindow::MechanicalWindow(results::WindowContext context, Mode mode, QObject* parent)
-    : WorkingTableWindow(std::move(context), app::WindowKind::MechanicalProperties,
-                         czechGrades(), AllRowsComposition::NotOffered, parent),
-      m_mode(mode), m_table(data::workingName(QStringLiteral("practm"), this->context().workstation,
-                                              CisSoub()))
+    : WorkingTableWindow(std::move(context), app::WindowKind::MechanicalProperties, czechGrades(),
+                         AllRowsComposition::NotOffered, parent),
+      m_mode(mode),
+      m_table(data::workingName(QStringLiteral("practm"), this->context().workstation, CisSoub()))
 {
     setDisplayMode(results::DisplayMode::Basic);
 }
@@ -67,9 +67,9 @@ void MechanicalWindow::dropGradeList()
 MechanicalWindow::Outcome MechanicalWindow::openFromMarks(const results::HandOver& marks)
 {
     try {
-        const QString marked = data::BuildMarkedTable(
-            marks.tableShown + QStringLiteral(".key_int"),
-            {marks.workstation, marks.window, marks.tableShown}, true);
+        const QString marked =
+            data::BuildMarkedTable(marks.tableShown + QStringLiteral(".key_int"),
+                                   {marks.workstation, marks.window, marks.tableShown}, true);
         createGradeList(connection().dialect().createTableAs(
             m_table, QStringLiteral("SELECT ") + ListColumns +
                          QStringLiteral(" FROM practm WHERE practm.key_int IN (") + marked +
@@ -113,15 +113,14 @@ bool MechanicalWindow::chooseType(const QString& code)
             dropHistoryObjects(m_table, DropFailure::Thrown);
         }
         dropGradeList();
-        found = condition.isEmpty() ||
-                connection()
-                    .scalar(QStringLiteral("SELECT key_int FROM practm WHERE ") + condition +
-                            QStringLiteral(" LIMIT 1"))
-                    .isValid();
-        const QString select = QStringLiteral("SELECT * FROM practm") +
-                               (found && !condition.isEmpty()
-                                    ? QStringLiteral(" WHERE ") + condition
-                                    : QString());
+        found =
+            condition.isEmpty() || connection()
+                                       .scalar(QStringLiteral("SELECT key_int FROM practm WHERE ") +
+                                               condition + QStringLiteral(" LIMIT 1"))
+                                       .isValid();
+        const QString select =
+            QStringLiteral("SELECT * FROM practm") +
+            (found && !condition.isEmpty() ? QStringLiteral(" WHERE ") + condition : QString());
         createGradeList(QStringLiteral("CREATE VIEW %1 AS %2").arg(m_table, select));
         m_typeCode = found ? code.trimmed() : QString();
         m_typePath = found ? typePath(connection(), context().jazykData, m_typeCode) : QString();
@@ -136,9 +135,9 @@ bool MechanicalWindow::chooseType(const QString& code)
 
 QStringList MechanicalWindow::hiddenButtons() const
 {
-    return {QStringLiteral("tlbZob"),     QStringLiteral("tlbTiskSes"), QStringLiteral("tlbOzVse"),
-            QStringLiteral("tlbOdVse"),   QStringLiteral("tlbSetr"),    QStringLiteral("tlbZaklTab"),
-            QStringLiteral("tlbNajdi"),   QStringLiteral("tlbOprava"),  QStringLiteral("tlbMV"),
+    return {QStringLiteral("tlbZob"),   QStringLiteral("tlbTiskSes"), QStringLiteral("tlbOzVse"),
+            QStringLiteral("tlbOdVse"), QStringLiteral("tlbSetr"),    QStringLiteral("tlbZaklTab"),
+            QStringLiteral("tlbNajdi"), QStringLiteral("tlbOprava"),  QStringLiteral("tlbMV"),
             QStringLiteral("tlbKon")};
 }
 

@@ -18,7 +18,7 @@ public:
     enum class Mode { MarkedGrades, Browse };
     enum class Outcome {
         Opened,
-        NoProperties, // text 504: none of the grades has mechanical data
+        NoProperties,  // text 504: none of the grades has mechanical data
         NoCountryData, // text 510: no Czech grade has any
         Failed,        // the server failed; reported
     };

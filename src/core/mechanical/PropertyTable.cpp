@@ -130,8 +130,8 @@ std::vector<PropertyLine> readPropertyTable(db::Connection& connection, Property
         return {};
     bool hasProperty = false;
     for (int i = 0; i < columns.size() && !hasProperty; ++i)
-        hasProperty = textNumberOf(columns[i]) >= FirstPropertyText &&
-                      !isNoteColumn(columns[i]) && isPresentValue(row[i]);
+        hasProperty = textNumberOf(columns[i]) >= FirstPropertyText && !isNoteColumn(columns[i]) &&
+                      isPresentValue(row[i]);
     if (!hasProperty)
         return {};
 
@@ -140,10 +140,10 @@ std::vector<PropertyLine> readPropertyTable(db::Connection& connection, Property
         const QString column = columns[i].toLower();
         if (isHidden(column) || isNoteColumn(column) || !isPresentValue(row[i]))
             continue;
-        PropertyLine line{captionOf(column),
-                          decodedValue(connection, page, jazykData, column,
-                                       row[i].toString().trimmed()),
-                          {}};
+        PropertyLine line{
+            captionOf(column),
+            decodedValue(connection, page, jazykData, column, row[i].toString().trimmed()),
+            {}};
         if (i + 1 < columns.size() && isNoteColumn(columns[i + 1]) && isPresentNote(row[i + 1]))
             line.note = noteText(connection, page, jazykData, row[i + 1]);
         lines.push_back(line);
