@@ -4,6 +4,7 @@
 #include "data/DataSchema.h"
 #include "data/SystemSchema.h"
 #include "db/Connection.h"
+#include "support/TinyJpeg.h"
 
 namespace propertyfixture
 {
@@ -23,7 +24,8 @@ void codeTable(db::Connection& c, const QString& table, const QString& key, cons
 
 QByteArray pictureOf(const QString& name)
 {
-    return QByteArray("\xFF\xD8 picture ", 11) + name.toUtf8();
+    // A decoder stops at the picture's end: the name after it tells the pictures apart.
+    return testsupport::tinyJpeg() + name.toUtf8();
 }
 
 void PropertyDatabaseTest::addPractm(int key, const QString& designation, const QString& druh,
