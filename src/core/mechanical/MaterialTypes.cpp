@@ -100,14 +100,21 @@ QString typePath(db::Connection& connection, const QString& jazykData, const QSt
 
 QString materialTypesText(db::Connection& connection, const QString& jazykData, const QString& druh)
 {
+    // The names of every code and its ancestors come in one statement.
+    const QStringList codes = typeCodesOf(druh);
+    QStringList wanted;
+    for (const QString& code : codes)
+        for (const QString& c : codePath(code))
+            if (!wanted.contains(c))
+                wanted << c;
+    const QHash<QString, QString> names = namesOf(connection, jazykData, wanted);
     QString text;
     QString topName;
     bool first = true;
-    for (const QString& code : typeCodesOf(druh)) {
-        const QStringList path = codePath(code);
-        const QHash<QString, QString> names = namesOf(connection, jazykData, path);
+    for (const QString& code : codes) {
         if (!names.contains(code))
             continue;
+        const QStringList path = codePath(code);
         const QString top = names.value(path.first());
         if (first || top != topName) {
             text += top + QLatin1Char('\n');

@@ -50,7 +50,11 @@ PropertyTablePage::PropertyTablePage(const Names& names, QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The property fits its caption; value and note share the rest and wrap their text.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
     QFont bold = m_table->horizontalHeader()->font();
     bold.setBold(true);
     m_table->horizontalHeader()->setFont(bold);
@@ -103,8 +107,7 @@ void PropertyTablePage::showLines(const std::vector<mechanical::PropertyLine>& l
         m_table->setItem(row, 1, new QTableWidgetItem(line.value));
         m_table->setItem(row, 2, note);
     }
-    m_table->resizeColumnToContents(0);
-    m_table->resizeColumnToContents(1);
+    m_table->resizeRowsToContents();
     showNoteOf(lines.empty() ? -1 : 0);
     setOutputEnabled(!lines.empty());
 }
