@@ -155,8 +155,9 @@ frmMechTep::frmMechTep(ResultWindowHost& host, MechanicalWindow::Mode mode, QWid
             [this](QTreeWidgetItem* item) { onConditionChosen(item); });
     connect(m_conditions, &QTreeWidget::itemCollapsed, this,
             [this] { m_tabs->setTabEnabled(PropertiesTab, false); });
-    connect(m_heatTree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { onHeatConditionChosen(item); });
+    connect(m_heatTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        showLeaf(item, m_heatNodes, mechanical::PropertyPage::HeatTreatment, *m_heat);
+    });
 
     for (int tab = PropertiesTab; tab <= DiagramTab; ++tab)
         m_tabs->setTabEnabled(tab, false);
@@ -284,23 +285,27 @@ void frmMechTep::onCurrentRowChanged(int row)
 
 void frmMechTep::onConditionChosen(QTreeWidgetItem* item)
 {
+    const bool shown =
+        showLeaf(item, m_conditionNodes, mechanical::PropertyPage::Mechanical, *m_properties);
+    m_tabs->setTabEnabled(PropertiesTab, shown);
+}
+
+bool frmMechTep::showLeaf(QTreeWidgetItem* item, const mechanical::ConditionTree& tree,
+                          mechanical::PropertyPage page, PropertyTablePage& table)
+{
     const int node = conditionNodeOf(item);
-    if (node < 0 || node >= static_cast<int>(m_conditionNodes.nodes.size()) ||
-        !m_conditionNodes.nodes[node].leaf) {
-        m_tabs->setTabEnabled(PropertiesTab, false);
-        return;
-    }
+    if (node < 0 || node >= static_cast<int>(tree.nodes.size()) || !tree.nodes[node].leaf)
+        return false;
     const results::CommandSet& core = commands();
     std::vector<mechanical::PropertyLine> lines;
     try {
-        lines = mechanical::readPropertyTable(
-            core.connection(), mechanical::PropertyPage::Mechanical, core.context().jazykData,
-            currentKey(), m_conditionNodes.nodes[node].condition);
+        lines = mechanical::readPropertyTable(core.connection(), page, core.context().jazykData,
+                                              currentKey(), tree.nodes[node].condition);
     } catch (const std::exception& error) {
         ShowMessage(this, QString::fromUtf8(error.what()));
     }
-    m_properties->showLines(lines, tableHeading());
-    m_tabs->setTabEnabled(PropertiesTab, !lines.empty());
+    table.showLines(lines, tableHeading());
+    return !lines.empty();
 }
 
 void frmMechTep::loadHeatTreatment()
@@ -321,24 +326,6 @@ void frmMechTep::loadHeatTreatment()
     m_heatTree->setVisible(page.needsChoice());
     m_heat->showLines(page.properties, tableHeading());
     m_heat->setOutputEnabled(!page.needsChoice());
-}
-
-void frmMechTep::onHeatConditionChosen(QTreeWidgetItem* item)
-{
-    const int node = conditionNodeOf(item);
-    if (node < 0 || node >= static_cast<int>(m_heatNodes.nodes.size()) ||
-        !m_heatNodes.nodes[node].leaf)
-        return;
-    const results::CommandSet& core = commands();
-    std::vector<mechanical::PropertyLine> lines;
-    try {
-        lines = mechanical::readPropertyTable(
-            core.connection(), mechanical::PropertyPage::HeatTreatment, core.context().jazykData,
-            currentKey(), m_heatNodes.nodes[node].condition);
-    } catch (const std::exception& error) {
-        ShowMessage(this, QString::fromUtf8(error.what()));
-    }
-    m_heat->showLines(lines, tableHeading());
 }
 
 void frmMechTep::onTabChanged(int index)

@@ -2,6 +2,7 @@
 
 #include "mechanical/ConditionTree.h"
 #include "mechanical/MechanicalWindow.h"
+#include "mechanical/PropertyTable.h"
 #include "results/ResultWindowBase.h"
 
 class DiagramPage;
@@ -58,7 +59,9 @@ private:
     void toggleWholeTree();
     void onTabChanged(int index);
     void onConditionChosen(QTreeWidgetItem* item);
-    void onHeatConditionChosen(QTreeWidgetItem* item);
+    // The table of a leaf of a condition tree; false for an inner node or a leaf without values.
+    bool showLeaf(QTreeWidgetItem* item, const mechanical::ConditionTree& tree,
+                  mechanical::PropertyPage page, PropertyTablePage& table);
     void loadHeatTreatment();
     QString tableHeading() const;
     qint64 currentKey() const;

@@ -1,10 +1,10 @@
 #include "core/mechanical/PropertyFixture.h"
 
-#include "db/Catalog.h"
 #include "db/Connection.h"
 #include "mechanical/MechanicalWindow.h"
 
 #include "support/QtPrinting.h"
+#include "support/WindowChecks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,21 +42,9 @@ protected:
                 QStringLiteral("pracovni3x7")};
     }
 
-    static QList<int> keysShown(const MechanicalWindow& w)
-    {
-        QList<int> keys;
-        for (int row = 0; row < w.rowCount(); ++row)
-            keys << w.rows()->value(row, QStringLiteral("key_int")).toInt();
-        return keys;
-    }
-
     QStringList objectsOf(const QString& name)
     {
-        const db::Catalog catalog(*connection);
-        QStringList names;
-        for (const auto kind : {db::ObjectKind::Table, db::ObjectKind::View})
-            names += catalog.listObjects(kind, name + QLatin1Char('%'));
-        return names;
+        return testsupport::objectsStartingWith(*connection, name);
     }
 
     QTemporaryDir temp;
@@ -73,7 +61,8 @@ TEST_P(MechanicalWindowTest, MarkedGradesWithPropertiesOpenAndOthersAreRefused)
         auto w = window(MechanicalWindow::Mode::MarkedGrades);
         ASSERT_EQ(w->openFromMarks(marks), Outcome::Opened);
         EXPECT_EQ(w->kind(), app::WindowKind::MechanicalProperties);
-        EXPECT_EQ(keysShown(*w), (QList<int>{2, 4})); // the German grade has no properties
+        EXPECT_EQ(testsupport::shownKeys(*w),
+                  (QList<int>{2, 4})); // the German grade has no properties
         table = w->gradeList();
         EXPECT_EQ(objectsOf(table), QStringList{table});
     }
@@ -93,7 +82,7 @@ TEST_P(MechanicalWindowTest, BrowsingATypeRemakesTheListAndForgetsMarksAndHistor
         GTEST_SKIP();
     auto w = window(MechanicalWindow::Mode::Browse);
     ASSERT_EQ(w->openBrowse(), Outcome::Opened);
-    EXPECT_EQ(keysShown(*w), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(testsupport::shownKeys(*w), (QList<int>{1, 2, 3, 4}));
 
     ASSERT_TRUE(w->Predej(QStringLiteral("key_int>1")));
     w->setCurrentRow(0);
@@ -101,14 +90,14 @@ TEST_P(MechanicalWindowTest, BrowsingATypeRemakesTheListAndForgetsMarksAndHistor
     EXPECT_EQ(w->markedCount(), 1);
 
     EXPECT_TRUE(w->chooseType(QStringLiteral("1.2")));
-    EXPECT_EQ(keysShown(*w), (QList<int>{1, 4}));
+    EXPECT_EQ(testsupport::shownKeys(*w), (QList<int>{1, 4}));
     EXPECT_EQ(w->markedCount(), 0);
     EXPECT_FALSE(w->history().canGoBack());
     EXPECT_EQ(w->typePathText(), QStringLiteral("Konstrukční - Ušlechtilé"));
 
     // A type without grades: the caller says text 504 and every grade is shown.
     EXPECT_FALSE(w->chooseType(QStringLiteral("2")));
-    EXPECT_EQ(keysShown(*w), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(testsupport::shownKeys(*w), (QList<int>{1, 2, 3, 4}));
     EXPECT_TRUE(w->typePathText().isEmpty());
 
     // A view left by an earlier window of this number is replaced.
@@ -119,7 +108,7 @@ TEST_P(MechanicalWindowTest, BrowsingATypeRemakesTheListAndForgetsMarksAndHistor
     auto again = window(MechanicalWindow::Mode::Browse);
     ASSERT_EQ(again->gradeList(), view);
     ASSERT_EQ(again->openBrowse(), Outcome::Opened);
-    EXPECT_EQ(keysShown(*again), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(testsupport::shownKeys(*again), (QList<int>{1, 2, 3, 4}));
     again.reset();
     EXPECT_TRUE(objectsOf(view).isEmpty());
 
