@@ -6,6 +6,7 @@
 #include "DemoCommand.h"
 #include "EquivalentsCommands.h"
 #include "GradeCommands.h"
+#include "MechanicalCommands.h"
 #include "PasswordLookup.h"
 #include "SynthCommand.h"
 
@@ -24,6 +25,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<CompositionSearchCommand>());
     commands.push_back(std::make_unique<SimilarityEquivalentsCommand>());
     commands.push_back(std::make_unique<CompositionEquivalentsCommand>());
+    commands.push_back(std::make_unique<PropertiesCommand>());
+    commands.push_back(std::make_unique<TypesCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     commands.push_back(std::make_unique<SynthCommand>());
     return commands;

@@ -4,6 +4,7 @@
 #include "CommandContext.h"
 #include "CompositionSearchCommand.h"
 #include "CountrySelection.h"
+#include "GradeSource.h"
 #include "TablePrinter.h"
 #include "app/TextTable.h"
 #include "equivalents/CompositionEntry.h"
@@ -59,28 +60,6 @@ QCommandLineOption explainOption()
     return QCommandLineOption(QStringLiteral("explain"),
                               QStringLiteral("Say for every grade found why it has its "
                                              "accuracy grade (column why)."));
-}
-
-// SOURCE: a key_int, or COUNTRY:DESIGNATION; every grade it names.
-std::vector<SourceGrade> resolveSource(db::Connection& connection, const QString& source)
-{
-    bool isKey = false;
-    const qint64 key = source.trimmed().toLongLong(&isKey);
-    std::vector<SourceGrade> grades;
-    if (isKey) {
-        grades = equivalents::gradesByKey(connection, key);
-    } else {
-        const qsizetype colon = source.indexOf(QLatin1Char(':'));
-        if (colon != 3)
-            throw UsageError(QStringLiteral("\"%1\" is neither a key_int nor "
-                                            "COUNTRY:DESIGNATION (e.g. \"CZE:12 050\")")
-                                 .arg(source));
-        grades =
-            equivalents::gradesByDesignation(connection, source.left(colon), source.mid(colon + 1));
-    }
-    if (grades.empty())
-        throw CommandFailed(QStringLiteral("no grade \"%1\"").arg(source));
-    return grades;
 }
 
 int similarity(db::Connection& connection, const std::vector<SourceGrade>& sources,

@@ -2,6 +2,7 @@
 #include "app/KeyringPasswordStore.h"
 #include "app/MdiBrex.h"
 #include "app/MdiBrexHost.h"
+#include "app/MechanicalWindowSetup.h"
 #include "app/ResultWindowsSetup.h"
 #include "app/SearchWindowsSetup.h"
 #include "app/ServiceDialogs.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         installResultWindows(*main);
         installSearchWindows(*main, resultWindowHost(*main));
         installEquivalentsWindows(*main, resultWindowHost(*main));
+        installMechanicalWindow(*main, resultWindowHost(*main));
     }
     return QApplication::exec();
 }

@@ -21,6 +21,7 @@
 #include "BenchTiming.h"
 #include "ReferenceShell.h"
 
+#include "MechanicalBench.h"
 #include "data/ElementLists.h"
 #include "data/GradeQueries.h"
 #include "data/SystemSchema.h"
@@ -65,6 +66,8 @@ struct Options {
     bool postgres = false;
     bool equivalents = false;     // also the searches for equivalents (minutes on a million)
     bool equivalentsOnly = false; // only the searches for equivalents
+    bool mechanical = false;      // also the mechanical-properties window
+    bool mechanicalOnly = false;  // only the mechanical-properties window
     int runs = 5;
 };
 
@@ -670,6 +673,10 @@ Options parse(const QStringList& arguments)
             options.equivalentsOnly = true;
         else if (a == QLatin1String("--equivalents"))
             options.equivalents = true;
+        else if (a == QLatin1String("--mechanical"))
+            options.mechanical = true;
+        else if (a == QLatin1String("--mechanical-only"))
+            options.mechanical = options.mechanicalOnly = true;
     }
     return options;
 }
@@ -681,8 +688,9 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Options options = parse(application.arguments());
     if (options.folder.isEmpty() || options.grades <= 0 || options.runs <= 0) {
-        std::fprintf(stderr, "usage: bench_speed --grades N --folder DIR [--postgres] [--runs R] "
-                             "[--equivalents | --equivalents-only]\n");
+        std::fprintf(stderr,
+                     "usage: bench_speed --grades N --folder DIR [--postgres] [--runs R] "
+                     "[--equivalents | --equivalents-only] [--mechanical | --mechanical-only]\n");
         return 2;
     }
     QDir().mkpath(options.folder);
@@ -702,7 +710,7 @@ int main(int argc, char** argv)
                                               : QStringLiteral("PostgreSQL"));
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
-        if (!options.equivalentsOnly) {
+        if (!options.equivalentsOnly && !options.mechanicalOnly) {
             if (backend == db::Backend::Sqlite)
                 runStart(table, options);
             runSearches(table, options, server, shell);
@@ -710,6 +718,12 @@ int main(int argc, char** argv)
         }
         if (options.equivalents || options.equivalentsOnly)
             runEquivalents(table, options, server, shell, *connection);
+        if (options.mechanical) {
+            const QTemporaryDir temp;
+            for (const bench::Figure& f :
+                 bench::measureMechanical(*connection, shell, temp.path(), options.runs))
+                table.row(f.name, f.ours, f.best, f.goal, f.met);
+        }
     }
     return 0;
 }

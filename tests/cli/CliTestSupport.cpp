@@ -67,6 +67,19 @@ QList<QStringList> CliRun::table() const
     return rows;
 }
 
+QList<std::map<QString, QString>> CliRun::records() const
+{
+    QList<std::map<QString, QString>> out;
+    const QList<QStringList> rows = table();
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        std::map<QString, QString> record;
+        for (qsizetype c = 0; c < rows.front().size(); ++c)
+            record[rows.front()[c]] = rows[r].value(c);
+        out << record;
+    }
+    return out;
+}
+
 CliRun runCli(const std::optional<db::ConnectionParams>& server, const QStringList& arguments)
 {
     CliRun run;

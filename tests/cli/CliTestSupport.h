@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 
 namespace clitest
@@ -18,6 +19,8 @@ struct CliRun {
     QStringList outLines() const;
     // TSV output as rows of fields, the header first.
     QList<QStringList> table() const;
+    // The rows under the header as column name -> value.
+    QList<std::map<QString, QString>> records() const;
 };
 
 CliRun runCli(const std::optional<db::ConnectionParams>& server, const QStringList& arguments);

@@ -19,20 +19,6 @@ protected:
         arguments << QStringLiteral("--lang") << QStringLiteral("en");
         return clitest::runCli(clitest::demoServer(GetParam()), arguments);
     }
-
-    // The rows under the header as column name -> value.
-    static QList<std::map<QString, QString>> records(const CliRun& result)
-    {
-        QList<std::map<QString, QString>> out;
-        const QList<QStringList> table = result.table();
-        for (qsizetype r = 1; r < table.size(); ++r) {
-            std::map<QString, QString> record;
-            for (qsizetype c = 0; c < table.front().size(); ++c)
-                record[table.front()[c]] = table[r].value(c);
-            out << record;
-        }
-        return out;
-    }
 };
 
 TEST_P(EquivalentsCommandsTest, SimilarityGroupsTheGradesBySourceAndPrintsTheNotFoundRow)
@@ -42,7 +28,7 @@ TEST_P(EquivalentsCommandsTest, SimilarityGroupsTheGradesBySourceAndPrintsTheNot
              QStringLiteral("CZE:15 142"), QStringLiteral("--countries"), QStringLiteral("DEU")});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     std::map<QString, QString> groupOf; // designation -> klic
-    for (const auto& r : records(result)) {
+    for (const auto& r : result.records()) {
         EXPECT_EQ(r.at(QStringLiteral("zeme")), QStringLiteral("DEU"));
         groupOf[r.at(QStringLiteral("znacka"))] = r.at(QStringLiteral("klic"));
     }
@@ -53,7 +39,7 @@ TEST_P(EquivalentsCommandsTest, SimilarityGroupsTheGradesBySourceAndPrintsTheNot
     const CliRun none = run({QStringLiteral("similarity"), QStringLiteral("CZE:12 050"),
                              QStringLiteral("--countries"), QStringLiteral("AUS")});
     ASSERT_EQ(none.status, 0) << none.err.toStdString();
-    const auto rows = records(none);
+    const auto rows = none.records();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].at(QStringLiteral("key_int")), QStringLiteral("0"));
     EXPECT_EQ(rows[0].at(QStringLiteral("zeme")), QStringLiteral("---"));
@@ -84,7 +70,7 @@ TEST_P(EquivalentsCommandsTest, ACodeThatEndsALongerCodeFindsOnlyItsOwnGroup)
 
     const CliRun result = run({QStringLiteral("similarity"), source});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
-    const auto rows = records(result);
+    const auto rows = result.records();
     EXPECT_EQ(rows.size(), sameGroupElsewhere);
     for (const auto& r : rows)
         EXPECT_EQ(c->scalar(QStringLiteral("SELECT wer FROM vse WHERE key_int=?"),
@@ -98,7 +84,7 @@ TEST_P(EquivalentsCommandsTest, CompositionGradesEachFindAndSaysWhy)
     const CliRun result = run(
         {QStringLiteral("composition"), QStringLiteral("CZE:15 142"), QStringLiteral("--explain")});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
-    const auto rows = records(result);
+    const auto rows = result.records();
     ASSERT_FALSE(rows.empty());
     for (const auto& r : rows) {
         EXPECT_NE(r.at(QStringLiteral("zeme")), QStringLiteral("CZE"));
@@ -114,7 +100,7 @@ TEST_P(EquivalentsCommandsTest, CompositionGradesEachFindAndSaysWhy)
              QStringLiteral("DEU")});
     ASSERT_EQ(entered.status, 0) << entered.err.toStdString();
     bool seen = false;
-    for (const auto& r : records(entered)) {
+    for (const auto& r : entered.records()) {
         if (r.at(QStringLiteral("norma")) == QStringLiteral("DIN 17200") &&
             r.at(QStringLiteral("znacka")) == QStringLiteral("42CrMo4")) {
             EXPECT_EQ(r.at(QStringLiteral("sp")), QStringLiteral("1"));
@@ -158,7 +144,7 @@ TEST_P(EquivalentsCommandsTest, ExitStatusTellsNothingFoundFromUnknownAndBadInpu
         const CliRun result = run(c.arguments);
         EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err.toStdString();
         if (c.status == 0) {
-            const auto rows = records(result);
+            const auto rows = result.records();
             ASSERT_EQ(rows.size(), 1) << c.name;
             EXPECT_EQ(rows[0].at(QStringLiteral("key_int")), QStringLiteral("0")) << c.name;
         }

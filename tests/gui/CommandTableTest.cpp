@@ -114,11 +114,8 @@ void CommandTableTest::expectWindowFollowsTheTable(ResultWindowBase& window)
             (row.menuItem + QLatin1Char(' ') + row.toolbarKey + QLatin1Char(' ') + name)
                 .toStdString();
         EXPECT_TRUE(CommandDispatcher::shared().knows(name)) << what;
-        // The equivalents windows take hand-overs; the mechanical properties are not part of
-        // the program yet.
-        const bool offered =
-            app::kindOffers(kind, name) &&
-            app::handOverTargetOf(name) != results::HandOverTarget::MechanicalProperties;
+        // Every hand-over has its window: the equivalents and the mechanical properties.
+        const bool offered = app::kindOffers(kind, name);
         EXPECT_EQ(window.offers(name), offered) << what;
         if (offered)
             continue;

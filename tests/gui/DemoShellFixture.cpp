@@ -3,6 +3,7 @@
 
 #include "ResultsTestHost.h"
 #include "app/EquivalentsWindowsSetup.h"
+#include "app/MechanicalWindowSetup.h"
 #include "app/ResultWindowsSetup.h"
 #include "app/SearchWindowsSetup.h"
 #include "search/frmChemSlozEkv.h"
@@ -27,6 +28,7 @@ void DemoShellTest::SetUp()
     host = std::make_unique<MdiBrexHost>(shell);
     installSearchWindows(shell, *host);
     installEquivalentsWindows(shell, *host);
+    installMechanicalWindow(shell, *host);
     logIn(demo->params());
     if (shell.Databaze() != data::DatabaseChoice::Ferrous)
         shell.ChooseDatabase(data::DatabaseKind::Ferrous);

@@ -88,6 +88,16 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                     ColumnFit::Fixed)},
             {QStringLiteral("key_int"), QStringLiteral("norma_hl"), QStringLiteral("znac"),
              QStringLiteral("wer"), QStringLiteral("mat"), QStringLiteral("cislo_int"), material}};
+    case ResultGrid::MechanicalGrades:
+        return {
+            {column(QStringLiteral("zeme"), 232_txt, 600, Qt::AlignCenter, true,
+                    ColumnFit::AtLeastCaption),
+             column(QStringLiteral("norma"), 293_txt, 2400, Qt::AlignLeft, false, ColumnFit::Fixed),
+             column(QStringLiteral("znacka"), 235_txt, 4000, Qt::AlignLeft, true,
+                    ColumnFit::Fixed)},
+            {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("key_int"),
+             QStringLiteral("popis"), QStringLiteral("tepvl"), QStringLiteral("diag"),
+             QStringLiteral("druh")}};
     case ResultGrid::SimilarEquivalents:
         return equivalentsLayout(jazykData, {QStringLiteral("klic")});
     case ResultGrid::CompositionEquivalents:

@@ -18,6 +18,7 @@ enum class ResultGrid {
     EquivalentSources,         // `tdbCSK` of the equivalents window
     SimilarEquivalents,        // `tdbEkv` of the equivalents by similarity characters
     CompositionEquivalents,    // `tdbEkv` of the equivalents by chemical composition
+    MechanicalGrades,          // `tdbMT` of the mechanical-properties window
 };
 
 // What a grid shows: its captioned columns and the fields it never shows. Any other field of

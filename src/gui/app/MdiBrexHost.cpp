@@ -4,6 +4,7 @@
 
 #include "app/MdiBrex.h"
 #include "equivalents/EquivalentsOpening.h"
+#include "mechanical/MechanicalOpening.h"
 #include "shell/MainMenuLayout.h"
 
 #include <QAction>
@@ -121,6 +122,7 @@ void MdiBrexHost::filterByComposition(ResultWindowBase& window)
 void MdiBrexHost::offerHandOvers(ResultWindowBase& window)
 {
     offerEquivalentsHandOvers(window, m_main.mdiArea());
+    offerMechanicalHandOver(window, m_main.mdiArea());
 }
 
 std::optional<equivalents::CompositionEntry>

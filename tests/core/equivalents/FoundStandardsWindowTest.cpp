@@ -8,6 +8,7 @@
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
+#include "support/WindowChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,22 +44,11 @@ protected:
         return entry;
     }
 
-    QList<int> shownKeys(const FoundStandardsWindow& w) const
-    {
-        QList<int> keys;
-        for (int row = 0; row < w.rowCount(); ++row)
-            keys << w.rows()->value(row, QStringLiteral("key_int")).toInt();
-        return keys;
-    }
+    QList<int> shownKeys(const FoundStandardsWindow& w) const { return testsupport::shownKeys(w); }
 
     QStringList objectsOf(const FoundStandardsWindow& w)
     {
-        const db::Catalog catalog(*connection);
-        const QString table = w.standards().table();
-        QStringList names;
-        for (const auto kind : {db::ObjectKind::Table, db::ObjectKind::View})
-            names += catalog.listObjects(kind, table + QLatin1Char('%'));
-        return names;
+        return testsupport::objectsStartingWith(*connection, w.standards().table());
     }
 
     QTemporaryDir temp;

@@ -7,6 +7,7 @@
 #include "data/SystemSchema.h"
 #include "demo/DemoBuilder.h"
 #include "support/TestDatabase.h"
+#include "support/TinyJpeg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,14 +18,11 @@
 namespace resultstest
 {
 
-// The diagrams do not matter to result windows: every picture is the same few bytes.
+// The diagrams do not matter to result windows: every picture is the same small one.
 class PlainDiagrams : public demo::DiagramRenderer
 {
 public:
-    QByteArray renderJpeg(const demo::DiagramRequest&) override
-    {
-        return QByteArray("\xFF\xD8\xFF\xD9", 4);
-    }
+    QByteArray renderJpeg(const demo::DiagramRequest&) override { return testsupport::tinyJpeg(); }
 };
 
 class DemoServer
@@ -79,8 +77,8 @@ public:
 inline DemoServer& demoServer(db::Backend backend)
 {
     // Owned by the test framework, which tears it down after the last test.
-    static DemoServers* environment = static_cast<DemoServers*>(
-        ::testing::AddGlobalTestEnvironment(new DemoServers));
+    static DemoServers* environment =
+        static_cast<DemoServers*>(::testing::AddGlobalTestEnvironment(new DemoServers));
     auto& server = environment->servers[backend];
     if (!server)
         server = std::make_unique<DemoServer>(backend);

@@ -7,6 +7,7 @@
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
+#include "support/WindowChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,13 +60,7 @@ protected:
         return w;
     }
 
-    QList<int> shownKeys(const SearchWindow& w) const
-    {
-        QList<int> keys;
-        for (int row = 0; row < w.rowCount(); ++row)
-            keys << w.rows()->value(row, QStringLiteral("key_int")).toInt();
-        return keys;
-    }
+    QList<int> shownKeys(const SearchWindow& w) const { return testsupport::shownKeys(w); }
 
     QStringList objectsOf(const SearchWindow& w)
     {
