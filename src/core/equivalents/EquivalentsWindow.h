@@ -87,6 +87,9 @@ public:
     // before the first search.
     QString searchedCountryText() const;
 
+    // `TiskSes`: the groups of the found grades shown.
+    results::PrintHandOver handOverToReport(bool markedOnly) override;
+
 signals:
     // The found grades were replaced (a search, another accuracy grade).
     void foundChanged();

@@ -4,6 +4,7 @@
 #include "data/Marks.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
+#include "results/PrintHandOver.h"
 #include "results/SortDirection.h"
 #include "results/TableHistory.h"
 #include "results/ToolbarState.h"
@@ -160,6 +161,9 @@ public:
     // `EkvWER`, `EkvCHS`, `MechTep`: the marked records, or the current record when none is
     // marked (marked for the call and unmarked after it, counters untouched).
     bool handOver(HandOverTarget target);
+    // `TiskSes`: makes the table a report reads, of every row shown or only the marked ones.
+    // Throws db::DbError.
+    virtual PrintHandOver handOverToReport(bool markedOnly);
 
 signals:
     // The result shown was replaced: grids bind again.
