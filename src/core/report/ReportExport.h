@@ -58,7 +58,10 @@ private:
 using PaintedWriterMaker = std::function<std::unique_ptr<ReportWriter>(QIODevice& out)>;
 
 struct ExportRequest {
-    ReportFormat format = ReportFormat::Html;
+    ExportRequest(ReportFormat format, QString folder) : format(format), folder(std::move(folder))
+    {
+    }
+    ReportFormat format;
     QString folder; // where the temporary file is made
     QChar csvSeparator = QLatin1Char(',');
     PaintedWriterMaker painted; // for PDF
