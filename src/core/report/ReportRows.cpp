@@ -7,6 +7,15 @@
 namespace report
 {
 
+ReportSource reportOfGradeQuery(const QString& query, const QString& jazykData)
+{
+    return {QStringLiteral("(SELECT q.zeme,q.norma,q.znacka,q.key_int,chstisk.%1poznamka AS "
+                           "%1poznamka FROM (%2) q LEFT JOIN chstisk ON "
+                           "q.cislo_int=chstisk.cislo_int) r")
+                .arg(jazykData, query),
+            QStringLiteral("zeme,key_int")};
+}
+
 QString reportStatement(const ReportSource& source, const ReportColumns& columns,
                         const QString& jazykData)
 {

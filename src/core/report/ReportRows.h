@@ -22,6 +22,10 @@ struct ReportSource {
     QString order;
 };
 
+// The rows of a grade query (country, standard, designation, key and composition number) with
+// the composition text a report prints, in country and key order.
+ReportSource reportOfGradeQuery(const QString& query, const QString& jazykData);
+
 QString reportStatement(const ReportSource& source, const ReportColumns& columns,
                         const QString& jazykData);
 int reportRowCount(db::Connection& connection, const ReportSource& source);
