@@ -60,11 +60,11 @@ std::unique_ptr<demo::DiagramRenderer> DiagramModule::makeRenderer()
         entry<BrexMakeDiagramRenderer>("brexMakeDiagramRenderer")());
 }
 
-std::unique_ptr<report::ReportWriter> DiagramModule::makePdfWriter(QIODevice& out)
+std::unique_ptr<report::ReportWriter> DiagramModule::makePdfWriter(QIODevice& out, int jazyk)
 {
     return std::unique_ptr<report::ReportWriter>(entry<BrexMakePdfReportWriter>(
         "brexMakePdfReportWriter")(&out, static_cast<int>(report::TableStyle::MergeTexts),
-                                   static_cast<int>(report::PageNumbers::Bottom)));
+                                   static_cast<int>(report::PageNumbers::Bottom), jazyk));
 }
 
 } // namespace cli

@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<QCoreApplication> makeGraphicsApplication(int& argc, char** argv);
     static std::unique_ptr<demo::DiagramRenderer> makeRenderer();
     // A writer of the report as PDF into out; needs the graphics application.
-    static std::unique_ptr<report::ReportWriter> makePdfWriter(QIODevice& out);
+    static std::unique_ptr<report::ReportWriter> makePdfWriter(QIODevice& out, int jazyk);
 };
 
 } // namespace cli

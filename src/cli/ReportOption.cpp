@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "CommandContext.h"
 #include "DiagramModule.h"
+#include "app/TextTable.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -93,7 +94,10 @@ int writeReportFile(db::Connection& connection, const report::ReportSource& sour
     report::ExportRequest exportRequest(request.format, QFileInfo(request.output).absolutePath());
     exportRequest.csvSeparator = request.csvSeparator;
     if (request.format == report::ReportFormat::Pdf)
-        exportRequest.painted = [](QIODevice& out) { return DiagramModule::makePdfWriter(out); };
+        exportRequest.painted = [&context](QIODevice& out) {
+            return DiagramModule::makePdfWriter(out, context.options().jazyk);
+        };
+    app::setCurrentLanguage(context.options().jazyk);
     try {
         auto pending = report::buildExport(connection, source, {request.title, request.columns},
                                            context.jazykData(), exportRequest);

@@ -18,6 +18,8 @@ using BrexMakeGraphicsApplication = QCoreApplication* (*)(int* argc, char** argv
 // A renderer of the demonstration diagrams; needs the application above.
 using BrexMakeDiagramRenderer = demo::DiagramRenderer* (*)();
 // A writer of the PDF report into out, A4, with the table style and page numbers by number
-// (report::TableStyle, report::PageNumbers); needs the application above.
-using BrexMakePdfReportWriter = report::ReportWriter* (*)(QIODevice* out, int style, int pages);
+// (report::TableStyle, report::PageNumbers) and its captions in the language `Jazyk`; needs
+// the application above.
+using BrexMakePdfReportWriter = report::ReportWriter* (*)(QIODevice* out, int style, int pages,
+                                                          int jazyk);
 }

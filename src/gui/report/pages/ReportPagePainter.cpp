@@ -23,7 +23,9 @@ void ReportPagePainter::begin(const report::ReportLayout& layout)
     // Sizes in points, whatever the resolution of the device.
     const qreal scale = m_device.logicalDpiX() / 72.0;
     m_painter.scale(scale, scale);
-    m_font = QFont(QStringLiteral("Serif"), 9);
+    // The painter counts in points, so the fonts are sized in its units.
+    m_font = QFont(QStringLiteral("Serif"));
+    m_font.setPixelSize(9);
     m_painter.setFont(m_font);
     const QRectF page(QPointF(0, 0), QSizeF(m_device.width() / scale, m_device.height() / scale));
     const qreal band = m_pages == report::PageNumbers::None ? 0 : 18;
@@ -48,7 +50,7 @@ void ReportPagePainter::startPage()
     paintPageNumber();
     if (m_page == 1) {
         QFont title = m_font;
-        title.setPointSizeF(12.5);
+        title.setPixelSize(13);
         title.setBold(true);
         title.setUnderline(true);
         m_painter.setFont(title);
@@ -83,7 +85,7 @@ void ReportPagePainter::paintHeading()
 
 qreal ReportPagePainter::rowHeight(const QStringList& cells) const
 {
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(m_font, &m_device);
     qreal height = metrics.height();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const QRectF box =
