@@ -89,6 +89,8 @@ public:
 
     // `TiskSes`: the groups of the found grades shown.
     results::PrintHandOver handOverToReport(bool markedOnly) override;
+    // The report takes the groups shown, whatever is marked.
+    bool reportsMarkedRows() const override { return false; }
 
 signals:
     // The found grades were replaced (a search, another accuracy grade).

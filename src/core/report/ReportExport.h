@@ -33,7 +33,9 @@ std::unique_ptr<ReportWriter> makeFileWriter(ReportFormat format, QIODevice& out
                                              QChar csvSeparator = QLatin1Char(','));
 
 // A built export waiting to be saved: a temporary file of its own in the given folder, removed
-// when the export is saved, given up or fails, whichever window or command it belongs to.
+// when the export is saved, given up or fails, whichever window or command it belongs to
+// (where the system allows, the file has no name at all until then, so nothing is left behind
+// even by a crash).
 class PendingExport
 {
 public:

@@ -164,6 +164,8 @@ public:
     // `TiskSes`: makes the table a report reads, of every row shown or only the marked ones.
     // Throws db::DbError.
     virtual PrintHandOver handOverToReport(bool markedOnly);
+    // Whether the report may take only the marked rows (the user is asked when any is marked).
+    virtual bool reportsMarkedRows() const { return true; }
 
 signals:
     // The result shown was replaced: grids bind again.

@@ -186,11 +186,11 @@ TEST(OfferedCommands, ToolbarAndPopupMenuFollowTheKind)
     };
     const QList<Case> cases = {
         {K::GradeTable,
-         {"tlbTiskSes", "tlbNajdi", "tlbOprava", "mnuTiskSes", "mnuNajdi", "mnuOprava"},
-         {"tlbOzVse", "tlbOdVse", "tlbChSloz", "tlbVyhl", "tlbKon", "tlbZob", "mnuOzVse",
-          "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob", "mnuKopiruj"}},
+         {"tlbNajdi", "tlbOprava", "mnuNajdi", "mnuOprava"},
+         {"tlbOzVse", "tlbOdVse", "tlbChSloz", "tlbVyhl", "tlbKon", "tlbZob", "tlbTiskSes",
+          "mnuOzVse", "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob", "mnuKopiruj", "mnuTiskSes"}},
         {K::FoundStandards,
-         {"tlbVyhl", "tlbVD", "tlbNajdi", "tlbTiskSes", "mnuVyhl", "mnuFiltrChS", "mnuNajdi"},
+         {"tlbVyhl", "tlbVD", "tlbNajdi", "mnuVyhl", "mnuFiltrChS", "mnuNajdi"},
          {"tlbOprava", "tlbChSloz", "tlbOzVse", "mnuOprava", "mnuChSloz", "mnuOzVse", "mnuKon"}},
         {K::SearchByStandard,
          {"tlbOprava", "tlbNajdi", "mnuOprava", "mnuNajdi"},
