@@ -131,7 +131,8 @@ TEST_P(ReportWindowTest, ColumnsInTheOrderCheckedLoadPrintAndExportFollowTheStat
     EXPECT_TRUE(button("cmdNacist_data")->isEnabled());
     EXPECT_FALSE(button("cmdTisk")->isEnabled());
 
-    button("cmdNacist_data")->click();
+    // F9 loads the data, as the button's tip says.
+    QTest::keyClick(child<QTableView>("tdbTisk"), Qt::Key_F9);
     EXPECT_EQ(gridRows(), 2);
     EXPECT_EQ(child<QLabel>("Label1")->text(), app::txt(246) + QStringLiteral(" : 1 / 2"));
     EXPECT_TRUE(button("cmdTisk")->isEnabled());

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -168,8 +169,6 @@ void frmTiskSestava::buildControls()
         button->setToolTip(rule.key ? app::txt(rule.tip) +
                                           QStringLiteral(" (%1)").arg(QLatin1String(rule.key))
                                     : app::txt(rule.tip));
-        if (rule.key)
-            button->setShortcut(QKeySequence(QLatin1String(rule.key)));
         m_buttons[QLatin1String(rule.name)] = button;
         buttonColumn->addWidget(button);
     }
@@ -403,7 +402,7 @@ void frmTiskSestava::updateButtons()
     m_buttons.at(QStringLiteral("cmdExport_dat"))->setEnabled(exportable);
     m_tools.at(QStringLiteral("tlbExport"))->setEnabled(exportable);
     m_buttons.at(QStringLiteral("cmdZavrit"))->setEnabled(!m_exporting);
-    if (isActiveWindow() || m_host.state().frm == app::WindowKind::None)
+    if (m_active)
         setupMenus(true);
 }
 
@@ -498,12 +497,14 @@ void frmTiskSestava::chooseExportOption(const QString& option)
 
 void frmTiskSestava::activated()
 {
+    m_active = true;
     m_host.state().frm = app::WindowKind::None;
     setupMenus(true);
 }
 
 void frmTiskSestava::deactivated()
 {
+    m_active = false;
     m_host.state().frm = m_report->origin().kind;
     setupMenus(false);
 }
@@ -533,6 +534,26 @@ void frmTiskSestava::contextMenuEvent(QContextMenuEvent* event)
         setupMenus(true);
         pop->menu()->exec(event->globalPos());
     }
+}
+
+bool frmTiskSestava::event(QEvent* event)
+{
+    // The keys of the window's buttons are the window's own while it has the focus, whatever
+    // the main window's menus bind them to.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (const ButtonRule& rule : Buttons) {
+            if (!rule.key || key->modifiers() != Qt::NoModifier ||
+                QKeySequence(key->key()) != QKeySequence(QLatin1String(rule.key)))
+                continue;
+            event->accept();
+            QPushButton* button = m_buttons.at(QLatin1String(rule.name));
+            if (event->type() == QEvent::KeyPress && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 bool frmTiskSestava::eventFilter(QObject* watched, QEvent* event)

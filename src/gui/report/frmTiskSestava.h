@@ -67,6 +67,7 @@ public:
     void deactivated();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,4 +115,5 @@ private:
     bool m_exporting = false;
     bool m_cancelRequested = false;
     bool m_closeRequested = false;
+    bool m_active = false;
 };
