@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <array>
 #include <stdexcept>
@@ -92,9 +93,11 @@ void PendingExport::saveAs(const QString& path, TextEncoding encoding)
         failed(path, target.errorString());
     const bool recode =
         m_format == ReportFormat::Text && encoding == TextEncoding::Windows1250 && m_fits1250;
+    // A character may span two chunks: the decoder keeps its beginning for the next one.
+    QStringDecoder utf8(QStringDecoder::Utf8);
     while (!m_file.atEnd()) {
-        const QByteArray chunk = recode ? m_file.readLine() : m_file.read(1 << 20);
-        if (target.write(recode ? toWindows1250(QString::fromUtf8(chunk)) : chunk) < 0)
+        const QByteArray chunk = m_file.read(1 << 20);
+        if (target.write(recode ? toWindows1250(QString(utf8(chunk))) : chunk) < 0)
             failed(path, target.errorString());
     }
     if (!target.commit())

@@ -22,24 +22,41 @@ constexpr std::array<char16_t, 128> UpperHalf{
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// The byte of every character of the Basic Multilingual Plane, 0 where there is none: a
+// report of a million rows asks for each of its characters.
+const std::array<unsigned char, 0x10000>& byteOfCharacter()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 0x10000> bytes{};
+        for (char16_t code = 1; code < 0x80; ++code)
+            bytes[code] = static_cast<unsigned char>(code);
+        for (size_t i = 0; i < UpperHalf.size(); ++i) {
+            if (UpperHalf[i] != 0)
+                bytes[UpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
 } // namespace
 
 std::optional<char> windows1250Byte(QChar c)
 {
     const char16_t code = c.unicode();
-    if (code < 0x80)
-        return static_cast<char>(code);
-    for (size_t i = 0; i < UpperHalf.size(); ++i) {
-        if (UpperHalf[i] == code)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
+    if (code == 0)
+        return '\0';
+    const unsigned char byte = byteOfCharacter()[code];
+    if (byte == 0)
+        return std::nullopt;
+    return static_cast<char>(byte);
 }
 
 bool fitsWindows1250(QStringView text)
 {
+    const auto& bytes = byteOfCharacter();
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && !windows1250Byte(c))
+        if (c.unicode() >= 0x80 && bytes[c.unicode()] == 0)
             return false;
     }
     return true;
@@ -47,11 +64,13 @@ bool fitsWindows1250(QStringView text)
 
 QByteArray toWindows1250(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(windows1250Byte(c).value_or('?'));
-    return bytes;
+    const auto& bytes = byteOfCharacter();
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        out[i] = code == 0 ? '\0' : bytes[code] != 0 ? static_cast<char>(bytes[code]) : '?';
+    }
+    return out;
 }
 
 } // namespace report

@@ -153,6 +153,21 @@ TEST_F(TextReportTest, EveryLineIsSeventyOneWideInEveryLanguageAndColumnOrder)
     }
 }
 
+TEST(StoredLines, EveryKindOfLineEndAndNoTextLost)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {QString()}},        {"one", {"one"}},
+        {"a\r\nb", {"a", "b"}},   {"a\rb\nc", {"a", "b", "c"}},
+        {"a\r\n", {"a"}},         {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(report::storedLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
 TEST_F(TextReportTest, TheSaveKnowsWhetherTheOlderCodePageHoldsEveryCharacter)
 {
     const ReportLayout layout{u("T"), {ReportColumn::Designation}};
