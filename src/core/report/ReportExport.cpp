@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <array>
 #include <stdexcept>
@@ -93,11 +92,10 @@ void PendingExport::saveAs(const QString& path, TextEncoding encoding)
         failed(path, target.errorString());
     const bool recode =
         m_format == ReportFormat::Text && encoding == TextEncoding::Windows1250 && m_fits1250;
-    // A character may span two chunks: the decoder keeps its beginning for the next one.
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QByteArray carry; // a character cut by the end of a chunk
     while (!m_file.atEnd()) {
         const QByteArray chunk = m_file.read(1 << 20);
-        if (target.write(recode ? toWindows1250(QString(utf8(chunk))) : chunk) < 0)
+        if (target.write(recode ? utf8ToWindows1250(chunk, carry) : chunk) < 0)
             failed(path, target.errorString());
     }
     if (!target.commit())

@@ -73,4 +73,35 @@ QByteArray toWindows1250(QStringView text)
     return out;
 }
 
+QByteArray utf8ToWindows1250(QByteArrayView piece, QByteArray& carry)
+{
+    const QByteArray joined = carry + piece.toByteArray();
+    carry.clear();
+    const auto& bytes = byteOfCharacter();
+    QByteArray out(joined.size(), Qt::Uninitialized);
+    char* written = out.data();
+    const auto* data = reinterpret_cast<const unsigned char*>(joined.constData());
+    const qsizetype size = joined.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) { // most of a report is plain ASCII
+            *written++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (i + length > size) {
+            carry = joined.mid(i);
+            break;
+        }
+        char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (data[i + k] & 0x3F);
+        *written++ = code < 0x10000 && bytes[code] != 0 ? static_cast<char>(bytes[code]) : '?';
+        i += length;
+    }
+    out.resize(written - out.data());
+    return out;
+}
+
 } // namespace report

@@ -3,6 +3,7 @@
 #include "app/TextTable.h"
 #include "report/TextLines.h"
 #include "report/TextReportWriter.h"
+#include "report/Windows1250.h"
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,20 @@ TEST_F(TextReportTest, EveryLineIsSeventyOneWideInEveryLanguageAndColumnOrder)
                 }
             }
         }
+    }
+}
+
+// Cut anywhere, UTF-8 comes out as the same bytes of the code page as the whole text does.
+TEST(Windows1250, Utf8InPiecesGivesTheBytesOfTheWholeText)
+{
+    const QString text = QString::fromUtf8("Žluťoučký kůň – Δ € x");
+    const QByteArray utf8 = text.toUtf8();
+    for (qsizetype cut = 0; cut <= utf8.size(); ++cut) {
+        QByteArray carry;
+        QByteArray bytes = report::utf8ToWindows1250(utf8.left(cut), carry);
+        bytes += report::utf8ToWindows1250(utf8.mid(cut), carry);
+        EXPECT_EQ(bytes, report::toWindows1250(text)) << cut;
+        EXPECT_TRUE(carry.isEmpty());
     }
 }
 
