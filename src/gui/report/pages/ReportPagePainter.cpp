@@ -96,7 +96,9 @@ qreal ReportPagePainter::rowHeight(const QStringList& cells) const
     return height + 2 * Padding;
 }
 
-void ReportPagePainter::paintCells(const QStringList& cells, bool bold)
+void ReportPagePainter::paintCells(const QStringList& cells, bool bold,
+                                   const std::vector<bool>& mergedAbove,
+                                   const std::vector<bool>& mergedBelow)
 {
     QFont font = m_font;
     font.setBold(bold);
@@ -106,7 +108,13 @@ void ReportPagePainter::paintCells(const QStringList& cells, bool bold)
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const qreal width = m_widths[static_cast<size_t>(i)];
         const QRectF cell(x, m_y, width, height);
-        m_painter.drawRect(cell);
+        // A cell merged with the one above it has no line between them.
+        if (mergedAbove.empty() || !mergedAbove[static_cast<size_t>(i)])
+            m_painter.drawLine(cell.topLeft(), cell.topRight());
+        m_painter.drawLine(cell.topLeft(), cell.bottomLeft());
+        m_painter.drawLine(cell.topRight(), cell.bottomRight());
+        if (mergedBelow.empty() || !mergedBelow[static_cast<size_t>(i)])
+            m_painter.drawLine(cell.bottomLeft(), cell.bottomRight());
         const bool centred =
             m_layout.columns[static_cast<size_t>(i)] != report::ReportColumn::Composition;
         m_painter.drawText(cell.adjusted(Padding, Padding, -Padding, -Padding),
@@ -124,7 +132,7 @@ bool ReportPagePainter::merges(report::ReportColumn column) const
            column == report::ReportColumn::Composition;
 }
 
-void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRow*)
+void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRow* next)
 {
     if (m_layout.isSeparator(row)) {
         const qreal band = 4;
@@ -139,17 +147,35 @@ void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRo
     for (const report::ReportColumn column : m_layout.columns)
         values << m_layout.text(row, column).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList shown = values;
+    std::vector<bool> mergedAbove(values.size(), false);
     if (!m_previous.isEmpty()) {
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (merges(m_layout.columns[static_cast<size_t>(i)]) && shown[i] == m_previous[i])
+            if (merges(m_layout.columns[static_cast<size_t>(i)]) && !shown[i].isEmpty() &&
+                shown[i] == m_previous[i]) {
                 shown[i].clear();
+                mergedAbove[static_cast<size_t>(i)] = true;
+            }
         }
     }
     if (m_y + rowHeight(shown) > m_area.bottom() && m_y > m_area.top()) {
+        // The page closes the cells left open for this row.
+        m_painter.drawLine(QPointF(m_area.left(), m_y), QPointF(m_area.right(), m_y));
         startPage();
         shown = values;
+        mergedAbove.assign(values.size(), false);
     }
-    paintCells(shown, false);
+    // The cells the next row continues are left open at the bottom.
+    std::vector<bool> mergedBelow(values.size(), false);
+    if (next && !m_layout.isSeparator(*next)) {
+        for (size_t i = 0; i < mergedBelow.size(); ++i) {
+            const report::ReportColumn column = m_layout.columns[i];
+            mergedBelow[i] = merges(column) && !values[static_cast<qsizetype>(i)].isEmpty() &&
+                             m_layout.text(*next, column)
+                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")) ==
+                                 values[static_cast<qsizetype>(i)];
+        }
+    }
+    paintCells(shown, false, mergedAbove, mergedBelow);
     m_previous = values;
 }
 

@@ -30,7 +30,10 @@ private:
     void paintHeading();
     void paintPageNumber();
     qreal rowHeight(const QStringList& cells) const;
-    void paintCells(const QStringList& cells, bool bold);
+    // mergedAbove, mergedBelow: the cells that continue the cell above them, or that the cell
+    // below continues (none for the heading).
+    void paintCells(const QStringList& cells, bool bold, const std::vector<bool>& mergedAbove = {},
+                    const std::vector<bool>& mergedBelow = {});
     bool merges(report::ReportColumn column) const;
 
     QPagedPaintDevice& m_device;
