@@ -45,7 +45,8 @@ bool Application::needsGraphics(const QStringList& arguments) const
 {
     try {
         const ParsedLine line = m_commandLine.parse(arguments);
-        return line.request == ParsedLine::Request::Run && line.command->drawsPictures();
+        return line.request == ParsedLine::Request::Run &&
+               line.command->drawsPictures(*line.options);
     } catch (const UsageError&) {
         return false;
     }

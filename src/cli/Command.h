@@ -32,8 +32,9 @@ public:
     virtual QString summary() const = 0;
     // Its own options and arguments; none by default.
     virtual void describe(QCommandLineParser& parser) const;
-    // Whether it draws pictures, for which brex-cli needs a QGuiApplication.
-    virtual bool drawsPictures() const { return false; }
+    // Whether it draws pictures with these options, for which brex-cli needs a
+    // QGuiApplication.
+    virtual bool drawsPictures(const QCommandLineParser& /*options*/) const { return false; }
     virtual int run(const CommandArguments& arguments, CommandContext& context) const = 0;
 };
 

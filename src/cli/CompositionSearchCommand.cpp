@@ -1,4 +1,5 @@
 #include "CompositionSearchCommand.h"
+#include "report/ReportRows.h"
 
 #include "CliErrors.h"
 #include "CommandContext.h"
@@ -61,6 +62,7 @@ void parseCompositionLimits(const QString& limits, equivalents::CompositionEntry
 void CompositionSearchCommand::describe(QCommandLineParser& parser) const
 {
     parser.addOption(CountrySelection::option());
+    parser.addOptions(reportOptions());
     parser.addPositionalArgument(
         QStringLiteral("LIMITS"),
         QStringLiteral("Each element with its range in percent, joined by semicolons: "
@@ -80,12 +82,19 @@ int CompositionSearchCommand::run(const CommandArguments& arguments, CommandCont
         throw UsageError(QStringLiteral("search composition needs LIMITS, for example "
                                         "\"C=0.2-0.3;Mn=-1.8\" (brex-cli search composition "
                                         "--help describes them)"));
+    const std::optional<ReportRequest> report = reportRequest(arguments);
 
     auto connection = context.openDatabase();
     try {
         // The program makes this view at every login; a database that was never opened by
         // it gets it here.
         data::schema::ensureGradesWithComposition(*connection, kind);
+        if (report)
+            return writeReportFile(*connection,
+                                   report::reportOfGradeQuery(equivalents::compositionSearchQuery(
+                                                                  condition, countries.codes),
+                                                              context.jazykData()),
+                                   *report, context);
         printRows(*connection, equivalents::compositionSearchQuery(condition, countries.codes),
                   context.out(), context.options().format);
     } catch (const db::DbError& e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Command.h"
+#include "ReportOption.h"
 
 namespace equivalents
 {
@@ -14,7 +14,7 @@ namespace cli
 // statement of the composition entry window. LIMITS names each element with its range:
 // "C=0.2-0.3;Mn=-1.8;Cr=0.9-" (both limits, maximum only, minimum only); a decimal comma
 // or point.
-class CompositionSearchCommand : public Command
+class CompositionSearchCommand : public ListingCommand
 {
 public:
     QStringList words() const override

@@ -18,7 +18,7 @@ public:
         return QStringLiteral("Builds the two demonstration databases.");
     }
     void describe(QCommandLineParser& parser) const override;
-    bool drawsPictures() const override { return true; }
+    bool drawsPictures(const QCommandLineParser&) const override { return true; }
     int run(const CommandArguments& arguments, CommandContext& context) const override;
 
     // Where the facts are: inside the program.

@@ -2,6 +2,8 @@
 
 #include "demo/DiagramRenderer.h"
 #include "diagrams/DiagramModuleApi.h"
+#include "report/ReportSettings.h"
+#include "report/ReportWriter.h"
 
 #include <QFileInfo>
 #include <QLibrary>
@@ -56,6 +58,13 @@ std::unique_ptr<demo::DiagramRenderer> DiagramModule::makeRenderer()
 {
     return std::unique_ptr<demo::DiagramRenderer>(
         entry<BrexMakeDiagramRenderer>("brexMakeDiagramRenderer")());
+}
+
+std::unique_ptr<report::ReportWriter> DiagramModule::makePdfWriter(QIODevice& out, int jazyk)
+{
+    return std::unique_ptr<report::ReportWriter>(entry<BrexMakePdfReportWriter>(
+        "brexMakePdfReportWriter")(&out, static_cast<int>(report::TableStyle::MergeTexts),
+                                   static_cast<int>(report::PageNumbers::Bottom), jazyk));
 }
 
 } // namespace cli

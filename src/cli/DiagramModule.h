@@ -4,9 +4,15 @@
 #include <QString>
 #include <memory>
 
+class QIODevice;
+
 namespace demo
 {
 class DiagramRenderer;
+}
+namespace report
+{
+class ReportWriter;
 }
 
 namespace cli
@@ -21,6 +27,8 @@ public:
     // Throws std::runtime_error naming the module when it cannot be loaded.
     static std::unique_ptr<QCoreApplication> makeGraphicsApplication(int& argc, char** argv);
     static std::unique_ptr<demo::DiagramRenderer> makeRenderer();
+    // A writer of the report as PDF into out; needs the graphics application.
+    static std::unique_ptr<report::ReportWriter> makePdfWriter(QIODevice& out, int jazyk);
 };
 
 } // namespace cli

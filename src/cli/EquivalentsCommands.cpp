@@ -62,14 +62,27 @@ QCommandLineOption explainOption()
                                              "accuracy grade (column why)."));
 }
 
+// The groups of the report window: the source grade, its equivalents, the end of the group.
+int writeGroups(db::Connection& connection, const equivalents::EquivalentTables& tables,
+                const equivalents::PrintGroups& groups, const ReportRequest& report,
+                CommandContext& context)
+{
+    tables.fillPrintTable(connection, groups);
+    return writeReportFile(
+        connection, {tables.print(), equivalents::EquivalentTables::printOrder()}, report, context);
+}
+
 int similarity(db::Connection& connection, const std::vector<SourceGrade>& sources,
-               const CountrySelection& countries, CommandContext& context)
+               const CountrySelection& countries, CommandContext& context,
+               const std::optional<ReportRequest>& report)
 {
     const RunTables run(connection);
     const equivalents::EquivalentTables& tables = run.tables();
     tables.createSimilarityTable(connection, context.jazykData());
     equivalents::FillEquivalentsBySimilarity(connection, tables, sources, countries.codes,
                                              context.jazykData(), app::txt(415));
+    if (report)
+        return writeGroups(connection, tables, {context.jazykData()}, *report, context);
     printRows(connection,
               QStringLiteral("SELECT ki_pz,zeme,norma,znacka,key_int,klic FROM ") + tables.found() +
                   QStringLiteral(" ORDER BY klic,zeme,key_int"),
@@ -82,6 +95,7 @@ struct CompositionRun {
     const equivalents::CompositionEntry& entry;
     int stupLeg;
     bool explain;
+    const std::optional<ReportRequest>& report;
 };
 
 int composition(db::Connection& connection, const CompositionRun& r,
@@ -93,6 +107,10 @@ int composition(db::Connection& connection, const CompositionRun& r,
     const int found = equivalents::FillEquivalentsByComposition(
         connection, tables,
         {r.source, &r.entry, kind, r.stupLeg, countries.codes, context.jazykData()});
+    if (r.report)
+        return writeGroups(connection, tables,
+                           {context.jazykData(), true, r.source.key_int, equivalents::WidestGrade},
+                           *r.report, context);
     QStringList columns{QStringLiteral("ki_pz"),   QStringLiteral("zeme"),
                         QStringLiteral("norma"),   QStringLiteral("znacka"),
                         QStringLiteral("key_int"), QStringLiteral("sp")};
@@ -126,6 +144,7 @@ int composition(db::Connection& connection, const CompositionRun& r,
 void SimilarityEquivalentsCommand::describe(QCommandLineParser& parser) const
 {
     parser.addOption(CountrySelection::option());
+    parser.addOptions(reportOptions());
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
                                  QStringLiteral("A grade by key_int or as COUNTRY:DESIGNATION "
                                                 "(\"CZE:12 050\"); several may follow."),
@@ -140,13 +159,14 @@ int SimilarityEquivalentsCommand::run(const CommandArguments& arguments,
         CountrySelection::read(arguments.options, context.options().database);
     if (arguments.positional.isEmpty())
         throw UsageError(QStringLiteral("equivalents similarity needs a SOURCE"));
+    const std::optional<ReportRequest> report = reportRequest(arguments);
     auto connection = context.openDatabase();
     try {
         std::vector<SourceGrade> sources;
         for (const QString& source : arguments.positional)
             for (SourceGrade& grade : resolveSource(*connection, source))
                 sources.push_back(std::move(grade));
-        return similarity(*connection, sources, countries, context);
+        return similarity(*connection, sources, countries, context, report);
     } catch (const db::DbError& e) {
         throw CommandFailed(e.serverMessage().simplified());
     }
@@ -157,6 +177,7 @@ void CompositionEquivalentsCommand::describe(QCommandLineParser& parser) const
     parser.addOption(CountrySelection::option());
     parser.addOption(entryOption());
     parser.addOption(explainOption());
+    parser.addOptions(reportOptions());
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
                                  QStringLiteral("A grade by key_int or as COUNTRY:DESIGNATION "
                                                 "(\"CZE:15 142\")."));
@@ -171,6 +192,7 @@ int CompositionEquivalentsCommand::run(const CommandArguments& arguments,
     arguments.expectAtMost(1);
     if (arguments.positional.isEmpty())
         throw UsageError(QStringLiteral("equivalents composition needs a SOURCE"));
+    const std::optional<ReportRequest> report = reportRequest(arguments);
     std::optional<equivalents::CompositionEntry> entered;
     if (arguments.options.isSet(entryOption())) {
         entered.emplace(data::elementList(kind));
@@ -190,7 +212,8 @@ int CompositionEquivalentsCommand::run(const CommandArguments& arguments,
         if (entry.isEmpty())
             throw CommandFailed(app::txt(666));
         return composition(
-            *connection, {source, entry, stored.stupLeg, arguments.options.isSet(explainOption())},
+            *connection,
+            {source, entry, stored.stupLeg, arguments.options.isSet(explainOption()), report},
             countries, context);
     } catch (const db::DbError& e) {
         throw CommandFailed(e.serverMessage().simplified());

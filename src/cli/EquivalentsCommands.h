@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Command.h"
+#include "ReportOption.h"
 
 namespace cli
 {
@@ -8,7 +8,7 @@ namespace cli
 // "equivalents similarity SOURCE…": the grades of other countries that share a similarity
 // code with each source, grouped by source in the order of the equivalents window (country,
 // key); a source without any gets its not-found row (key_int 0).
-class SimilarityEquivalentsCommand : public Command
+class SimilarityEquivalentsCommand : public ListingCommand
 {
 public:
     QStringList words() const override
@@ -26,7 +26,7 @@ public:
 // "equivalents composition SOURCE": the grades of other countries of the source's material
 // whose composition lies within the tolerances of the source's (or the entered) composition,
 // each with its accuracy grade (sp) and, with --explain, why it has that grade.
-class CompositionEquivalentsCommand : public Command
+class CompositionEquivalentsCommand : public ListingCommand
 {
 public:
     QStringList words() const override

@@ -5,6 +5,7 @@
 #include "CountrySelection.h"
 #include "TablePrinter.h"
 #include "data/GradeQueries.h"
+#include "report/ReportRows.h"
 
 #include <QCommandLineParser>
 
@@ -18,9 +19,14 @@ const QString NumberOption = QStringLiteral("number");
 
 // The windows copy such a result into a working table of their own; here it is read straight
 // from the data as the server sends it, and nothing is written.
-int printQuery(CommandContext& context, const QString& statement)
+int printQuery(CommandContext& context, const QString& statement,
+               const std::optional<ReportRequest>& report)
 {
     auto connection = context.openDatabase();
+    if (report)
+        return writeReportFile(*connection,
+                               report::reportOfGradeQuery(statement, context.jazykData()), *report,
+                               context);
     try {
         printRows(*connection, statement, context.out(), context.options().format);
     } catch (const db::DbError& e) {
@@ -32,11 +38,12 @@ int printQuery(CommandContext& context, const QString& statement)
 // The search window's statement for a criterion, over the chosen countries or every country of
 // the database.
 int printSearch(CommandContext& context, const CountrySelection& countries,
-                const QString& criterion)
+                const QString& criterion, const std::optional<ReportRequest>& report)
 {
     return printQuery(context,
                       data::gradeSearchQuery(context.server().backend, context.jazykData(),
-                                             data::countryCondition(countries.codes), criterion));
+                                             data::countryCondition(countries.codes), criterion),
+                      report);
 }
 
 } // namespace
@@ -44,6 +51,7 @@ int printSearch(CommandContext& context, const CountrySelection& countries,
 void GradesCommand::describe(QCommandLineParser& parser) const
 {
     parser.addOption(CountrySelection::option());
+    parser.addOptions(reportOptions());
 }
 
 int GradesCommand::run(const CommandArguments& arguments, CommandContext& context) const
@@ -51,13 +59,16 @@ int GradesCommand::run(const CommandArguments& arguments, CommandContext& contex
     const data::DatabaseKind kind = context.options().database;
     const CountrySelection countries = CountrySelection::read(arguments.options, kind);
     arguments.expectAtMost(0);
-    return printQuery(context, data::gradeTableQuery(kind, context.jazykData(),
-                                                     data::countryCondition(countries.codes)));
+    return printQuery(
+        context,
+        data::gradeTableQuery(kind, context.jazykData(), data::countryCondition(countries.codes)),
+        reportRequest(arguments));
 }
 
 void DesignationSearchCommand::describe(QCommandLineParser& parser) const
 {
     parser.addOption(CountrySelection::option());
+    parser.addOptions(reportOptions());
     parser.addPositionalArgument(
         QStringLiteral("PATTERN"),
         QStringLiteral("The designation, with or without blanks and dashes; * stands for any "
@@ -73,7 +84,7 @@ int DesignationSearchCommand::run(const CommandArguments& arguments, CommandCont
                                                          data::spanishDotsAmong(countries.codes));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search designation needs a pattern"));
-    return printSearch(context, countries, criterion);
+    return printSearch(context, countries, criterion, reportRequest(arguments));
 }
 
 void StandardSearchCommand::describe(QCommandLineParser& parser) const
@@ -85,6 +96,7 @@ void StandardSearchCommand::describe(QCommandLineParser& parser) const
          QStringLiteral("NUMBER")},
     });
     parser.addOption(CountrySelection::option());
+    parser.addOptions(reportOptions());
 }
 
 int StandardSearchCommand::run(const CommandArguments& arguments, CommandContext& context) const
@@ -96,7 +108,7 @@ int StandardSearchCommand::run(const CommandArguments& arguments, CommandContext
                                                       arguments.options.value(NumberOption));
     if (criterion.isEmpty())
         throw UsageError(QStringLiteral("search standard needs --kind or --number"));
-    return printSearch(context, countries, criterion);
+    return printSearch(context, countries, criterion, reportRequest(arguments));
 }
 
 } // namespace cli

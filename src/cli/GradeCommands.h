@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Command.h"
+#include "ReportOption.h"
 
 namespace cli
 {
 
 // The grade table of chosen countries, as the grade-table window builds it.
-class GradesCommand : public Command
+class GradesCommand : public ListingCommand
 {
 public:
     QStringList words() const override { return {QStringLiteral("grades")}; }
@@ -19,7 +19,7 @@ public:
 };
 
 // The search by designation, as the search window runs it.
-class DesignationSearchCommand : public Command
+class DesignationSearchCommand : public ListingCommand
 {
 public:
     QStringList words() const override
@@ -35,7 +35,7 @@ public:
 };
 
 // The search by standard, as the search window runs it.
-class StandardSearchCommand : public Command
+class StandardSearchCommand : public ListingCommand
 {
 public:
     QStringList words() const override

@@ -99,12 +99,14 @@ TEST_F(CommandLineTest, HelpOfEveryCommandDescribesItsOptionsAndTheGlobalOnes)
         QStringList options;
         QStringList arguments;
     };
+    const QStringList report{"--report", "--output",        "--columns",
+                             "--title",  "--csv-separator", "--encoding"};
     const QList<Case> cases = {
         {{"countries"}, {}, {}},
-        {{"grades"}, {"--countries"}, {}},
-        {{"search", "designation"}, {"--countries"}, {"PATTERN"}},
-        {{"search", "standard"}, {"--kind", "--number", "--countries"}, {}},
-        {{"search", "composition"}, {"--countries"}, {"LIMITS"}},
+        {{"grades"}, QStringList{"--countries"} + report, {}},
+        {{"search", "designation"}, QStringList{"--countries"} + report, {"PATTERN"}},
+        {{"search", "standard"}, QStringList{"--kind", "--number", "--countries"} + report, {}},
+        {{"search", "composition"}, QStringList{"--countries"} + report, {"LIMITS"}},
         {{"demo", "create"}, {"--force", "--if-missing"}, {}},
         {{"synth"}, {"--grades", "--seed", "--force"}, {}},
     };

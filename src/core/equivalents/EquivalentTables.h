@@ -10,6 +10,16 @@ class Connection;
 namespace equivalents
 {
 
+// What the groups of a report of equivalents are made from.
+struct PrintGroups {
+    QString jazykData;
+    // By composition: one group of the searched grade and its equivalents up to the accuracy
+    // grade shown. By similarity: a group per source grade, closed by a separator row.
+    bool composition = false;
+    qint64 compositionSource = 0;
+    int grade = 6;
+};
+
 // The working tables of one equivalents window, named with the workstation and the window
 // number: the source grades (zekv3x1), the equivalents found for them (ekviv3x1) and the
 // grades handed to a report (tisk3x1). Their indexes are named after their table, so two
@@ -34,6 +44,11 @@ public:
     // The index of the found table by source grade, country and key, which the grid reads by.
     void indexFoundTable(db::Connection& connection) const;
     void indexPrintTable(db::Connection& connection) const;
+    // Makes the print table anew from the found grades: each group has its source grade
+    // first, then its equivalents, then (by similarity) its separator row; the order of a
+    // report of it is printOrder().
+    void fillPrintTable(db::Connection& connection, const PrintGroups& groups) const;
+    static QString printOrder() { return QStringLiteral("klicek,poradi,zeme,key_int"); }
     // Drops the found and the print table; each step on its own.
     void dropResults(db::Connection& connection) const;
 

@@ -272,6 +272,15 @@ void EquivalentsWindow::showResultButtons(bool shown)
     emit toolbarChanged();
 }
 
+results::PrintHandOver EquivalentsWindow::handOverToReport(bool)
+{
+    PrintGroups groups{context().jazykData, m_kind == Kind::Composition, 0, m_grade};
+    if (m_searched)
+        groups.compositionSource = m_searched->key_int;
+    m_tables.fillPrintTable(connection(), groups);
+    return {m_tables.print(), EquivalentTables::printOrder()};
+}
+
 QStringList EquivalentsWindow::hiddenButtons() const
 {
     return {QStringLiteral("tlbOzVse"),   QStringLiteral("tlbOdVse"),  QStringLiteral("tlbSetr"),

@@ -87,6 +87,11 @@ public:
     // before the first search.
     QString searchedCountryText() const;
 
+    // `TiskSes`: the groups of the found grades shown.
+    results::PrintHandOver handOverToReport(bool markedOnly) override;
+    // The report takes the groups shown, whatever is marked.
+    bool reportsMarkedRows() const override { return false; }
+
 signals:
     // The found grades were replaced (a search, another accuracy grade).
     void foundChanged();

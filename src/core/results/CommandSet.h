@@ -4,6 +4,7 @@
 #include "data/Marks.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
+#include "results/PrintHandOver.h"
 #include "results/ResultStatement.h"
 #include "results/SortDirection.h"
 #include "results/TableHistory.h"
@@ -167,6 +168,11 @@ public:
     // `EkvWER`, `EkvCHS`, `MechTep`: the marked records, or the current record when none is
     // marked (marked for the call and unmarked after it, counters untouched).
     bool handOver(HandOverTarget target);
+    // `TiskSes`: makes the table a report reads, of every row shown or only the marked ones.
+    // Throws db::DbError.
+    virtual PrintHandOver handOverToReport(bool markedOnly);
+    // Whether the report may take only the marked rows (the user is asked when any is marked).
+    virtual bool reportsMarkedRows() const { return true; }
 
 signals:
     // The result shown was replaced: grids bind again.

@@ -123,4 +123,9 @@ bool CommandSet::handOver(HandOverTarget target)
     return true;
 }
 
+PrintHandOver CommandSet::handOverToReport(bool markedOnly)
+{
+    return makePrintTable(connection(), markScope(), m_context.jazykData, markedOnly);
+}
+
 } // namespace results

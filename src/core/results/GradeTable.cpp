@@ -139,6 +139,8 @@ void GradeTable::dropOwnObjects()
     const db::Dialect& dialect = connection().dialect();
     tryStatement(
         dialect.dropObjectCascade(true, data::printViewName(context().workstation, CisSoub())));
+    tryStatement(dialect.dropObjectCascade(
+        false, data::workingName(QStringLiteral("tisk"), context().workstation, CisSoub())));
     tryStatement(dialect.dropObjectCascade(true, tableName()));
     tryStatement(dialect.dropObjectCascade(false, tableName())); // left by an older program
     tryStatement(dialect.dropObjectCascade(true, viewName()));

@@ -14,8 +14,10 @@ constexpr WindowKinds NotEquivalents =
     Every.without(K::EquivalentsBySimilarity).without(K::EquivalentsByComposition);
 // The mechanical properties show no composition of their own.
 constexpr WindowKinds WithComposition = Every.without(K::MechanicalProperties);
-// Windows the program does not have yet: nothing offers their commands.
+// Commands the main window runs itself: no result window offers them.
 constexpr WindowKinds NoWindowYet{};
+// The report window: in front, it leaves `frm` at "no result window".
+constexpr WindowKinds ReportWindow{K::None};
 
 ResultCommand cmd(const char* name, A argument = A::None, const char* preset = "")
 {
@@ -70,8 +72,7 @@ const QList<CommandRow>& commandTable()
         // The found standards have one composition layout: that of the current grade.
         result("mnuChSloz", "tlbChSloz", cmd("ChSloz", A::False), {K::FoundStandards},
                R::DisplayItem),
-        // Until the report window is part of the program no window offers to make one.
-        result("mnuTiskSes", "tlbTiskSes", cmd("TiskSes"), NoWindowYet),
+        result("mnuTiskSes", "tlbTiskSes", cmd("TiskSes"), Every.without(K::MechanicalProperties)),
         result("mnuKopiruj", "", cmd("CopyRows"), Every),
         result("mnuOzVse", "tlbOzVse", cmd("OzVse"), Every.without(K::GradeTable)),
         result("mnuOdVse", "tlbOdVse", cmd("OdVse"), Every.without(K::GradeTable)),
@@ -101,17 +102,17 @@ const QList<CommandRow>& commandTable()
                R::LongCommand),
         result("mnuKon", "tlbKon", Close, Every),
 
-        // The report window's commands; it is not part of the program yet.
-        result("mnuTisk", "", cmd("Tisk"), NoWindowYet),
-        result("mnuPrewiev", "", cmd("Prewiev"), NoWindowYet),
-        result("mnuLS", "", cmd("Loading"), NoWindowYet),
-        result("mnuSS", "", cmd("Save"), NoWindowYet),
-        result("mnuZS", "", cmd("Zrus"), NoWindowYet),
-        result("mnuND", "", cmd("Pripoj"), NoWindowYet),
-        result("mnuHTML", "", cmd("Export", A::None, "optHTML"), NoWindowYet),
-        result("mnuRTF", "", cmd("Export", A::None, "optRTF"), NoWindowYet),
-        result("mnuTXT", "", cmd("Export", A::None, "optTXT"), NoWindowYet),
-        result("mnuKo", "", Close, NoWindowYet),
+        // The report window's commands; it writes no kind of its own into `frm`.
+        result("mnuTisk", "", cmd("Tisk"), ReportWindow),
+        result("mnuPrewiev", "", cmd("Prewiev"), ReportWindow),
+        result("mnuLS", "", cmd("Loading"), ReportWindow),
+        result("mnuSS", "", cmd("Save"), ReportWindow),
+        result("mnuZS", "", cmd("Zrus"), ReportWindow),
+        result("mnuND", "", cmd("Pripoj"), ReportWindow),
+        result("mnuHTML", "", cmd("Export", A::None, "optHTML"), ReportWindow),
+        result("mnuRTF", "", cmd("Export", A::None, "optRTF"), ReportWindow),
+        result("mnuTXT", "", cmd("Export", A::None, "optTXT"), ReportWindow),
+        result("mnuKo", "", Close, ReportWindow),
     };
     return rows;
 }

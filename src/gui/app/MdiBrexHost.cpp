@@ -5,6 +5,7 @@
 #include "app/MdiBrex.h"
 #include "equivalents/EquivalentsOpening.h"
 #include "mechanical/MechanicalOpening.h"
+#include "report/ReportOpening.h"
 #include "shell/MainMenuLayout.h"
 
 #include <QAction>
@@ -117,6 +118,11 @@ void MdiBrexHost::windowClosed()
 void MdiBrexHost::filterByComposition(ResultWindowBase& window)
 {
     ::filterByComposition(window);
+}
+
+void MdiBrexHost::openReport(ResultWindowBase& window, const results::PrintHandOver& rows)
+{
+    openReportWindow(window, rows, m_main.mdiArea());
 }
 
 void MdiBrexHost::offerHandOvers(ResultWindowBase& window)

@@ -27,6 +27,7 @@ public:
     void windowClosed() override;
     void filterByComposition(ResultWindowBase& window) override;
     void offerHandOvers(ResultWindowBase& window) override;
+    void openReport(ResultWindowBase& window, const results::PrintHandOver& rows) override;
     std::optional<equivalents::CompositionEntry>
     confirmEquivalentsComposition(QWidget* caller,
                                   const equivalents::CompositionEntry& stored) override;

@@ -5,7 +5,9 @@
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
 #include "WindowCommandKeys.h"
+#include "app/MessageStyles.h"
 #include "app/TextTable.h"
+#include "db/DbError.h"
 #include "frmDotazy.h"
 #include "frmFiltr.h"
 #include "frmVyhledat.h"
@@ -308,6 +310,28 @@ void ResultWindowBase::ToggleShowMarked(bool on)
     if (QAction* item = m_host.menuItem(QStringLiteral("mnuZobOzn")))
         item->setChecked(m_commands->showingMarked());
     m_grid->setFocus();
+}
+
+void ResultWindowBase::TiskSes()
+{
+    if (!m_commands || m_commands->Pracuji())
+        return;
+    bool markedOnly = false;
+    if (m_commands->reportsMarkedRows() && m_commands->markedCount() > 0) {
+        const int answer = ShowMessage(this, app::txt(409), 7);
+        if (answer == app::answer::Cancel)
+            return;
+        markedOnly = answer == app::answer::First;
+    }
+    results::PrintHandOver rows;
+    try {
+        rows = m_commands->handOverToReport(markedOnly);
+    } catch (const std::exception& error) {
+        const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+        showFailure(dbError ? dbError->serverMessage() : QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    m_host.openReport(*this, rows);
 }
 
 void ResultWindowBase::Dotazy()

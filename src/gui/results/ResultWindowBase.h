@@ -71,6 +71,9 @@ public:
     void Najdi_Dalsi() override;
     void ToggleShowMarked(bool on) override;
     void Dotazy() override;
+    // `TiskSes`: all rows or the marked ones (the user says which when any is marked) go into
+    // the window's print table, and the report window opens on them.
+    void TiskSes() override;
     void releaseQueryButton() override;
 
     // Called by the filter dialog: the next history step.

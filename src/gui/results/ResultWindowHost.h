@@ -2,6 +2,7 @@
 
 #include "data/ElementLists.h"
 #include "equivalents/CompositionEntry.h"
+#include "results/PrintHandOver.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,13 @@ public:
     // dialog belongs to the searches, which stand above the result windows.
     virtual void filterByComposition(ResultWindowBase& window) = 0;
 
+    // `TiskSes`: opens the report window of the rows the window handed over. A host without
+    // reports leaves the window's command without effect.
+    virtual void openReport(ResultWindowBase& window, const results::PrintHandOver& rows)
+    {
+        Q_UNUSED(window)
+        Q_UNUSED(rows)
+    }
     // `EkvWER`, `EkvCHS`: gives the window's command set the openers of the equivalents
     // windows it hands its marked records to. A host without them offers no hand-over.
     virtual void offerHandOvers(ResultWindowBase& window) { Q_UNUSED(window) }

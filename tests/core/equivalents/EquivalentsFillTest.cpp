@@ -12,6 +12,7 @@
 #include "equivalents/SourceGrades.h"
 
 #include "db/ResultSet.h"
+#include "report/ReportExport.h"
 #include "results/RowLocator.h"
 #include "support/QtPrinting.h"
 
@@ -330,6 +331,37 @@ TEST_P(EquivalentsFillTest, TheWindowSearchesItsMarkedSourcesOrItsCurrentOneAndL
         EXPECT_FALSE(db::Catalog(*connection).tableExists(name)) << name.toStdString();
     EXPECT_EQ(
         connection->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE ozn=1")).toInt(), 0);
+}
+
+// The report of equivalents by similarity: a group per source grade that has equivalents, the
+// source first, its equivalents by country and key, then the separator row; a source without
+// any is left out.
+TEST_P(EquivalentsFillTest, TheReportOfEquivalentsKeepsEachGroupTogetherInItsOrder)
+{
+    QTemporaryDir temp;
+    equivalents::EquivalentsWindow window(
+        results::WindowContext{connection.get(), QStringLiteral("3"), QString(), temp.path(), 10,
+                               app::WindowKind::EquivalentsBySimilarity},
+        equivalents::EquivalentsWindow::Kind::Similarity, results::GradeTableCountries::all(kind));
+    ASSERT_TRUE(window.openForCountries());
+    for (const qint64 key : {6, 2, 1}) {
+        window.setCurrentRow(results::rowOfKeyFrom(*window.rows(), key));
+        window.Oznac_Jeden();
+    }
+    ASSERT_EQ(window.Ekviv({}), equivalents::EquivalentsWindow::Outcome::Found);
+    const results::PrintHandOver print = window.handOverToReport(false);
+
+    const report::ReportLayout layout{
+        QStringLiteral("T"), {report::ReportColumn::Country, report::ReportColumn::Designation}};
+    auto pending = report::buildExport(*connection, {print.table, print.order}, layout, QString(),
+                                       {report::ReportFormat::Csv, temp.path()});
+    const QString path = temp.filePath(QStringLiteral("groups.csv"));
+    pending->saveAs(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Country,Grade\r\nCZE,12 050\r\nDEU,C45\r\nGBR,080M46\r\n"
+                             "ITA,C'45\r\n,\r\nDEU,C45\r\nCZE,12 050\r\nITA,C'45\r\n,\r\n"));
 }
 
 } // namespace

@@ -101,7 +101,8 @@ TEST(CommandTable, WhatEachKindOffers)
         {"SetrX", all},
         {"ToggleShowMarked", all},
         {"Dotazy", all},
-        {"Close", all},
+        // The report window closes too; it stands as "no result window" in `frm`.
+        {"Close", all + QList<K>{K::None}},
         {"Browse", allBut({K::MechanicalProperties})},
         {"ChSloz", allBut({K::MechanicalProperties})},
         {"FilChemSloz", allBut({K::FoundStandards})},
@@ -115,10 +116,10 @@ TEST(CommandTable, WhatEachKindOffers)
         {"MechTep", allBut({K::MechanicalProperties})},
         {"Ekviv", {K::EquivalentsBySimilarity, K::EquivalentsByComposition}},
         {"Oprava", {K::FoundStandards}},
-        // The windows these open or belong to are not part of the program yet.
-        {"TiskSes", {}},
-        {"Tisk", {}},
-        {"Export", {}},
+        {"TiskSes", allBut({K::MechanicalProperties})},
+        // The report window's own commands.
+        {"Tisk", {K::None}},
+        {"Export", {K::None}},
     };
     for (const Case& c : cases) {
         for (const K kind : everyKind()) {
@@ -186,11 +187,11 @@ TEST(OfferedCommands, ToolbarAndPopupMenuFollowTheKind)
     };
     const QList<Case> cases = {
         {K::GradeTable,
-         {"tlbTiskSes", "tlbNajdi", "tlbOprava", "mnuTiskSes", "mnuNajdi", "mnuOprava"},
-         {"tlbOzVse", "tlbOdVse", "tlbChSloz", "tlbVyhl", "tlbKon", "tlbZob", "mnuOzVse",
-          "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob", "mnuKopiruj"}},
+         {"tlbNajdi", "tlbOprava", "mnuNajdi", "mnuOprava"},
+         {"tlbOzVse", "tlbOdVse", "tlbChSloz", "tlbVyhl", "tlbKon", "tlbZob", "tlbTiskSes",
+          "mnuOzVse", "mnuFiltrChS", "mnuVyhl", "mnuKon", "mnuZob", "mnuKopiruj", "mnuTiskSes"}},
         {K::FoundStandards,
-         {"tlbVyhl", "tlbVD", "tlbNajdi", "tlbTiskSes", "mnuVyhl", "mnuFiltrChS", "mnuNajdi"},
+         {"tlbVyhl", "tlbVD", "tlbNajdi", "mnuVyhl", "mnuFiltrChS", "mnuNajdi"},
          {"tlbOprava", "tlbChSloz", "tlbOzVse", "mnuOprava", "mnuChSloz", "mnuOzVse", "mnuKon"}},
         {K::SearchByStandard,
          {"tlbOprava", "tlbNajdi", "mnuOprava", "mnuNajdi"},

@@ -1,0 +1,50 @@
+#include "report/TextLines.h"
+
+namespace report
+{
+
+QStringList storedLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size() || lines.isEmpty())
+        lines << text.mid(start);
+    return lines;
+}
+
+QStringList wrappedLine(const QString& line, int width)
+{
+    QStringList pieces;
+    QString rest = line;
+    while (rest.size() > width) {
+        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), width - 2);
+        const qsizetype cut = blank >= 0 ? blank + 1 : width;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut);
+        if (rest.trimmed().size() <= width) {
+            rest = rest.trimmed();
+            break;
+        }
+    }
+    if (!rest.isEmpty() || pieces.isEmpty())
+        pieces << rest;
+    return pieces;
+}
+
+QString centred(const QString& text, int width, OddBlank odd)
+{
+    const qsizetype blanks = std::max<qsizetype>(0, width - text.size());
+    const qsizetype before = odd == OddBlank::After ? blanks / 2 : (blanks + 1) / 2;
+    return QString(before, QLatin1Char(' ')) + text + QString(blanks - before, QLatin1Char(' '));
+}
+
+} // namespace report

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace report
+{
+
+// The lines of a stored text. Lines end in CR LF, CR or LF; the last line needs no end, and a
+// text that ends with a line end has no empty line after it.
+QStringList storedLines(const QString& text);
+
+// A line cut into pieces of at most `width` characters: each piece ends after the last blank
+// that leaves it shorter than `width`, or is cut hard at `width` when the piece has no such
+// blank. A remainder that fits once trimmed is trimmed. Every piece moves on by one character
+// at least, so the wrapping always ends.
+QStringList wrappedLine(const QString& line, int width);
+
+// Where the blank of an odd difference goes when a text is centred.
+enum class OddBlank { After, Before };
+// The text centred in `width` blanks; the text is no longer than width.
+QString centred(const QString& text, int width, OddBlank odd = OddBlank::After);
+
+} // namespace report

@@ -1,0 +1,260 @@
+#include "ResultsTestHost.h"
+#include "core/results/DemoData.h"
+
+#include "app/MessageStyles.h"
+#include "app/TextTable.h"
+#include "controls/TOption.h"
+#include "report/ReportGridModel.h"
+#include "report/ReportOpening.h"
+#include "report/ReportPrinting.h"
+#include "report/frmTiskSestava.h"
+#include "results/frmTabZeme.h"
+#include "support/QtPrinting.h"
+#include "widgets/FileDialogSeam.h"
+#include "widgets/MessageBoxSeam.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using results::GradeTableCountries;
+
+// A main window that opens the report windows its result windows ask for.
+class ReportTestHost : public guitest::ResultsTestHost
+{
+public:
+    using ResultsTestHost::ResultsTestHost;
+    void openReport(ResultWindowBase& window, const results::PrintHandOver& rows) override
+    {
+        opened = openReportWindow(window, rows, nullptr);
+    }
+    QPointer<frmTiskSestava> opened;
+};
+
+class ReportWindowTest : public ::testing::TestWithParam<db::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        resultstest::DemoServer& demo = resultstest::demoServer(GetParam());
+        if (!demo.unavailableReason().isEmpty())
+            GTEST_SKIP() << demo.unavailableReason().toStdString();
+        app::setCurrentLanguage(app::lang::Czech);
+        connection = demo.connect(QStringLiteral("BREX32_Z"));
+        QDir().mkpath(temp.filePath(QStringLiteral("Temp")));
+        host = std::make_unique<ReportTestHost>(*connection, data::DatabaseKind::Ferrous,
+                                                temp.filePath(QStringLiteral("Temp")));
+        MessageBoxSeam::enable();
+        table = new frmTabZeme(*host,
+                               GradeTableCountries::ofItems(data::DatabaseKind::Ferrous, {2, 10}));
+        ASSERT_TRUE(table->open());
+        table->show();
+    }
+    void TearDown() override
+    {
+        delete report().data();
+        delete table.data();
+        MessageBoxSeam::disable();
+        FileDialogSeam::clear();
+        app::setCurrentLanguage(app::lang::Czech);
+    }
+
+    QPointer<frmTiskSestava> report() const { return host ? host->opened : nullptr; }
+    template <typename T> T* child(const char* name) const
+    {
+        return report()->findChild<T*>(QLatin1String(name));
+    }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    // Checks the columns in the order given, by their captions.
+    void check(std::initializer_list<int> captions)
+    {
+        auto* list = child<QListWidget>("List1");
+        for (const int caption : captions) {
+            const auto items = list->findItems(app::txt(caption), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            items.front()->setCheckState(Qt::Checked);
+        }
+    }
+    QStringList gridCaptions() const
+    {
+        auto* grid = child<QTableView>("tdbTisk");
+        QStringList captions;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            captions << grid->model()->headerData(c, Qt::Horizontal).toString();
+        return captions;
+    }
+    int gridRows() const { return child<QTableView>("tdbTisk")->model()->rowCount(); }
+    // The report of the two grades marked in the grade table.
+    void openReportOfTwoMarkedRows()
+    {
+        table->commands().setCurrentRow(0);
+        table->commands().Oznac_Jeden();
+        table->commands().setCurrentRow(3);
+        table->commands().Oznac_Jeden();
+        MessageBoxSeam::setNextAnswer(app::answer::First);
+        table->TiskSes();
+        ASSERT_TRUE(report());
+        report()->show();
+    }
+
+    QTemporaryDir temp;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<ReportTestHost> host;
+    QPointer<frmTabZeme> table;
+};
+
+// The grade table hands over its marked rows; the columns come in the order checked, loading
+// offers printing and export, a change of the columns takes them back.
+TEST_P(ReportWindowTest, ColumnsInTheOrderCheckedLoadPrintAndExportFollowTheState)
+{
+    openReportOfTwoMarkedRows();
+    EXPECT_EQ(MessageBoxSeam::shown().last().text, app::txt(409));
+    EXPECT_EQ(report()->windowTitle(),
+              table->windowTitle() + QStringLiteral(" (") + app::txt(107) + QLatin1Char(')'));
+    EXPECT_FALSE(button("cmdNacist_data")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdExport_dat")->isEnabled());
+
+    check({235, 232, 293});
+    EXPECT_EQ(gridCaptions(), (QStringList{app::txt(235), app::txt(232), app::txt(293)}));
+    EXPECT_TRUE(button("cmdNacist_data")->isEnabled());
+    EXPECT_FALSE(button("cmdTisk")->isEnabled());
+
+    // F9 loads the data, as the button's tip says.
+    QTest::keyClick(child<QTableView>("tdbTisk"), Qt::Key_F9);
+    EXPECT_EQ(gridRows(), 2);
+    EXPECT_EQ(child<QLabel>("Label1")->text(), app::txt(246) + QStringLiteral(" : 1 / 2"));
+    EXPECT_TRUE(button("cmdTisk")->isEnabled());
+    EXPECT_TRUE(button("cmdExport_dat")->isEnabled());
+    EXPECT_TRUE(report()->offers(QStringLiteral("Prewiev")));
+
+    // Unchecking a column empties the grid until the data are loaded again.
+    child<QListWidget>("List1")
+        ->findItems(app::txt(293), Qt::MatchExactly)
+        .front()
+        ->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(gridRows(), 0);
+    EXPECT_FALSE(button("cmdTisk")->isEnabled());
+    EXPECT_FALSE(button("cmdExport_dat")->isEnabled());
+    EXPECT_EQ(gridCaptions(), (QStringList{app::txt(235), app::txt(232)}));
+
+    // The report keeps its rows after the grade table moved on in its history.
+    button("cmdNacist_data")->click();
+    EXPECT_EQ(gridRows(), 2);
+    button("cmdVynuluj")->click();
+    EXPECT_TRUE(gridCaptions().isEmpty());
+    EXPECT_FALSE(button("cmdNacist_data")->isEnabled());
+}
+
+// Text export in two steps: built, then saved on a click; a cancelled save can be given up,
+// an existing file is replaced only when the user agrees.
+TEST_P(ReportWindowTest, TextExportIsSavedOnTheClickOrGivenUp)
+{
+    openReportOfTwoMarkedRows();
+    check({232, 235, 293, 110});
+    button("cmdNacist_data")->click();
+    report()->chooseExportOption(QStringLiteral("optTXT"));
+    auto* label = child<QLabel>("lblPopis");
+
+    report()->Export();
+    EXPECT_TRUE(report()->exportPending());
+    EXPECT_EQ(label->text(), app::txt(334));
+    EXPECT_FALSE(button("cmdExport_dat")->isEnabled());
+    FileDialogSeam::setNextFileName(QString());         // the save dialog is cancelled …
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel); // … and the export given up
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(MessageBoxSeam::shown().last().text, app::txt(331));
+    EXPECT_FALSE(report()->exportPending());
+    EXPECT_TRUE(button("cmdExport_dat")->isEnabled());
+
+    const QString target = temp.filePath(QStringLiteral("sestava.txt"));
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    report()->Export();
+    FileDialogSeam::setNextFileName(target);
+    MessageBoxSeam::setNextAnswer(app::answer::First); // replace it
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(MessageBoxSeam::shown().last().text, app::txt(336));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("| Zem |               Zna\xe8"
+                              "ka               |"));
+    EXPECT_FALSE(report()->exportPending());
+}
+
+// HTML, CSV and PDF ask for their file at once; printing and the preview paint the same pages.
+TEST_P(ReportWindowTest, OneStepFormatsAndThePrintedPages)
+{
+    openReportOfTwoMarkedRows();
+    check({232, 235});
+    button("cmdNacist_data")->click();
+    const struct {
+        const char* option;
+        const char* file;
+        QByteArray start;
+    } formats[] = {{"optHTML", "a.html", "<!DOCTYPE html>"},
+                   {"optCSV", "a.csv", "Zem,Zna\xc4\x8dka\r\n"},
+                   {"optPDF", "a.pdf", "%PDF-"}};
+    for (const auto& format : formats) {
+        report()->chooseExportOption(QLatin1String(format.option));
+        const QString file = temp.filePath(QLatin1String(format.file));
+        FileDialogSeam::setNextFileName(file);
+        report()->Export();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << format.option;
+        EXPECT_TRUE(written.readAll().startsWith(format.start)) << format.option;
+    }
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temp.filePath(QStringLiteral("printed.pdf")));
+    ReportPrinting printing(report()->reportWindow(), report());
+    EXPECT_TRUE(printing.paint(printer));
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 500);
+}
+
+// A layout stored in Czech loads in English, under another file name, with its style.
+TEST_P(ReportWindowTest, LayoutsAreStoredByColumnKey)
+{
+    openReportOfTwoMarkedRows();
+    check({235, 110, 232});
+    report()->chooseExportOption(QStringLiteral("optDole"));
+    const QString stored = temp.filePath(QStringLiteral("sestava.sxl"));
+    FileDialogSeam::setNextFileName(stored);
+    button("cmdSave_data")->click();
+    const QString renamed = temp.filePath(QStringLiteral("jina.sxl"));
+    ASSERT_TRUE(QFile::rename(stored, renamed));
+    delete report().data();
+
+    app::setCurrentLanguage(app::lang::English);
+    MessageBoxSeam::setNextAnswer(app::answer::Second); // all rows
+    table->TiskSes();
+    ASSERT_TRUE(report());
+    FileDialogSeam::setNextFileName(renamed);
+    button("cmdLoad_data")->click();
+    EXPECT_EQ(gridCaptions(), (QStringList{app::txt(235), app::txt(110), app::txt(232)}));
+    EXPECT_EQ(report()->reportWindow().pageNumbers(), report::PageNumbers::Bottom);
+    EXPECT_EQ(gridRows(), 0) << "loading a layout loads no data";
+    button("cmdNacist_data")->click();
+    EXPECT_EQ(gridRows(), table->commands().rowCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportWindowTest,
+                         ::testing::Values(db::Backend::Sqlite, db::Backend::Postgres),
+                         testsupport::backendName);
+
+} // namespace
