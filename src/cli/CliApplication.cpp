@@ -6,6 +6,7 @@
 #include "DemoCommand.h"
 #include "EquivalentsCommands.h"
 #include "GradeCommands.h"
+#include "PackageCommands.h"
 #include "PasswordLookup.h"
 #include "SynthCommand.h"
 
@@ -26,6 +27,10 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<CompositionEquivalentsCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     commands.push_back(std::make_unique<SynthCommand>());
+    commands.push_back(std::make_unique<PackageKeygenCommand>());
+    commands.push_back(std::make_unique<PackageBuildCommand>());
+    commands.push_back(std::make_unique<PackageVerifyCommand>());
+    commands.push_back(std::make_unique<UpdateCommand>());
     return commands;
 }
 

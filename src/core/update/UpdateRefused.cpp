@@ -1,5 +1,7 @@
 #include "update/UpdateRefused.h"
 
+#include <iterator>
+
 namespace update
 {
 
@@ -50,6 +52,18 @@ app::TextId UpdateRefused::text() const
         return 627_txt;
     }
     return 627_txt;
+}
+
+QString refusalName(Refusal reason)
+{
+    static const char* const names[] = {
+        "descriptor", "other-database", "already-performed", "parts-incomplete", "digest",
+        "unsigned",   "signature",      "archive-entry",     "archive",          "statement",
+        "data-file",  "unscramble",     "newer-program",     "others-connected", "cancelled",
+        "download",   "download-timeout", "database",
+    };
+    static_assert(std::size(names) == static_cast<size_t>(Refusal::Database) + 1);
+    return QLatin1String(names[static_cast<size_t>(reason)]);
 }
 
 QString UpdateRefused::message() const

@@ -31,6 +31,9 @@ enum class Refusal {
     Database,         // the database failed while loading; everything was rolled back
 };
 
+// A short fixed word for the reason ("digest", "signature"), for scripts and logs.
+QString refusalName(Refusal reason);
+
 class UpdateRefused : public std::runtime_error
 {
 public:
