@@ -5,7 +5,10 @@
 #include "app/Settings.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
+#include "app/KeyringPasswordStore.h"
+#include "app/StoredPasswords.h"
 #include "update/PackageBuilder.h"
+#include "update/PackageDownload.h"
 #include "update/PackageLoader.h"
 #include "update/PackageSignature.h"
 #include "update/UpdateRefused.h"
@@ -14,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace cli
 {
@@ -53,6 +57,22 @@ QByteArray publicKey(const QCommandLineParser& parser)
     if (parser.isSet(PublicKeyOption))
         return parser.value(PublicKeyOption).toLatin1();
     return app::Settings().value(app::SettingKey::UpdatePublicKey).toLatin1();
+}
+
+// The proxy of the settings dialog; its password from the keyring.
+update::DownloadSettings downloadSettings()
+{
+    const app::Settings settings;
+    update::DownloadSettings out;
+    const QString host = settings.value(app::SettingKey::ProxyAdres);
+    if (!host.isEmpty()) {
+        const QString port = settings.value(app::SettingKey::ProxyPort);
+        out.proxy = port.isEmpty() ? host : host + QLatin1Char(':') + port;
+        out.proxyUser = settings.value(app::SettingKey::ProxyUser);
+        app::KeyringPasswordStore keyring;
+        out.proxyPassword = app::loadProxyPassword(keyring).password;
+    }
+    return out;
 }
 
 QString refusalText(const update::UpdateRefused& e, int jazyk)
@@ -187,8 +207,10 @@ int PackageVerifyCommand::run(const CommandArguments& arguments, CommandContext&
 
 void UpdateCommand::describe(QCommandLineParser& parser) const
 {
-    parser.addOption({FromOption, QStringLiteral("The package's .zaf or .naf file (required)."),
-                      QStringLiteral("PATH")});
+    parser.addOption({FromOption,
+                      QStringLiteral("The package's .zaf or .naf file, or its http://, https:// "
+                                     "or ftp:// address (required)."),
+                      QStringLiteral("PATH_OR_URL")});
     parser.addOption(PublicKey);
 }
 
@@ -196,16 +218,28 @@ int UpdateCommand::run(const CommandArguments& arguments, CommandContext& contex
 {
     arguments.expectAtMost(0);
     update::UpdateRequest request;
-    request.descriptorPath = descriptorArgument(arguments.options.value(FromOption));
+    const QString from = arguments.options.value(FromOption);
     request.publicKey = publicKey(arguments.options);
     request.self = {QStringLiteral("brex-cli"), app::ComputerName()};
-    auto connection = context.openDatabase();
+    auto connection = context.openDatabase(true);
     const int jazyk = context.options().jazyk;
     update::LoadObserver observer;
     observer.step = [&](app::TextId step) {
         context.err() << app::TextTable::instance().text(step.number, jazyk) << Qt::endl;
     };
+    QTemporaryDir downloads;
     try {
+        if (update::isDownloadAddress(from)) {
+            // The month is checked before the parts are fetched.
+            request.descriptorPath = update::downloadPackage(
+                from, downloads.path(), context.options().database, downloadSettings(), {},
+                [&](const update::PackageDescriptor& d) {
+                    if (update::updatePerformedOn(*connection, d))
+                        throw update::UpdateRefused(update::Refusal::AlreadyPerformed);
+                });
+        } else {
+            request.descriptorPath = descriptorArgument(from);
+        }
         const update::LoadResult r =
             update::runUpdate(*connection, context.options().database, request, observer);
         for (const QString& warning : r.warnings)

@@ -111,10 +111,10 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
         // is dropped by the next login that finds nobody else connected.
         if (!db::Catalog(c).tableExists(marker))
             c.execute(QStringLiteral("CREATE TABLE %1 (Action VARCHAR(20))").arg(marker));
-        data::schema::ensureUpdatesTable(c);
 
         tell(observer, 634_txt, 3);
         db::Transaction transaction(c);
+        data::schema::ensureUpdatesTable(c);
         dropData(c);
 
         tell(observer, 635_txt, 5);

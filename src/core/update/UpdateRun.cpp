@@ -4,6 +4,7 @@
 
 #include "data/PerformedUpdates.h"
 #include "data/SystemSchema.h"
+#include "db/Catalog.h"
 #include "db/Connection.h"
 
 #include <QFileInfo>
@@ -23,14 +24,21 @@ data::DatabaseKind kindOfDescriptor(const QString& descriptorPath)
     throw UpdateRefused(Refusal::Descriptor, QFileInfo(descriptorPath).fileName());
 }
 
+bool updatePerformedOn(db::Connection& c, const PackageDescriptor& descriptor)
+{
+    // The database is not touched before the load: a database without the table has applied
+    // nothing yet.
+    return db::Catalog(c).tableExists(QStringLiteral("AktualHotovo")) &&
+           data::updatePerformed(c, descriptor.fullYear(), descriptor.month);
+}
+
 LoadResult runUpdate(db::Connection& c, data::DatabaseKind kind, const UpdateRequest& request,
                      const LoadObserver& observer)
 {
     if (observer.step)
         observer.step(675_txt);
     const PackageFiles files = checkPackageFiles(request.descriptorPath, kind, request.publicKey);
-    data::schema::ensureUpdatesTable(c);
-    if (data::updatePerformed(c, files.descriptor.fullYear(), files.descriptor.month))
+    if (updatePerformedOn(c, files.descriptor))
         throw UpdateRefused(Refusal::AlreadyPerformed);
     // Every program counts, two on one computer as much as two computers.
     int connected = 0;

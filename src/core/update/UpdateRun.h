@@ -22,6 +22,9 @@ struct UpdateRequest {
 LoadResult runUpdate(db::Connection& connection, data::DatabaseKind kind,
                      const UpdateRequest& request, const LoadObserver& observer);
 
+// Whether the month of the descriptor was applied to the database already.
+bool updatePerformedOn(db::Connection& connection, const PackageDescriptor& descriptor);
+
 // The database kind of a descriptor by its extension; throws UpdateRefused(Descriptor).
 data::DatabaseKind kindOfDescriptor(const QString& descriptorPath);
 
