@@ -1,5 +1,7 @@
 #include "LoopbackServer.h"
 
+#include <QFile>
+
 namespace clitest
 {
 namespace
@@ -34,7 +36,11 @@ server.serve_forever()
 LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral("python3"),
+    // The system's interpreter, which has the FTP server of scripts/install-deps.sh.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                               ? QStringLiteral("/usr/bin/python3")
+                               : QStringLiteral("python3");
+    m_process.start(python,
                     {QStringLiteral("-c"),
                      QString::fromLatin1(protocol == Protocol::Http ? HttpServer : FtpServer),
                      folder});
