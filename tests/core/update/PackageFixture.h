@@ -20,9 +20,6 @@ namespace updatetest
 // A few grades in every column type, with the characters that need escaping on the way in.
 void fillSmallDatabase(db::Connection& c, const QString& designationPrefix);
 
-// Every table's name, row count and a digest of its rows, sorted: equal for equal contents.
-QString databaseDigest(db::Connection& c);
-
 // Writes a package of the given archive entries (name below "aktual/", bytes) as the maker
 // would, so that a test can give it entries no builder makes; the descriptor is returned.
 QString writeRawPackage(const QString& folder,

@@ -1,4 +1,5 @@
 #include "PackageFixture.h"
+#include "support/DatabaseDigest.h"
 #include "support/TestDatabase.h"
 
 #include "app/Presence.h"
@@ -71,7 +72,7 @@ protected:
     // The reason the update stopped for; the database must be exactly as before.
     Refusal refusalOf(const QString& descriptor, const update::LoadObserver& observer = {})
     {
-        const QString before = updatetest::databaseDigest(*connection);
+        const QString before = testsupport::databaseDigest(*connection);
         Refusal reason = Refusal::Database;
         try {
             apply(descriptor, observer);
@@ -80,7 +81,7 @@ protected:
             reason = e.reason();
             lastMessage = e.message();
         }
-        EXPECT_EQ(updatetest::databaseDigest(*connection), before);
+        EXPECT_EQ(testsupport::databaseDigest(*connection), before);
         EXPECT_FALSE(db::Catalog(*connection).tableExists(data::schema::UpdateMarkerTable));
         return reason;
     }
@@ -92,7 +93,7 @@ protected:
 
 TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
 {
-    const QString expected = updatetest::databaseDigest(*source);
+    const QString expected = testsupport::databaseDigest(*source);
     QStringList steps;
     update::LoadObserver observer;
     observer.step = [&](app::TextId t) { steps << QString::number(t.number); };
@@ -101,7 +102,7 @@ TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
     EXPECT_TRUE(r.warnings.isEmpty()) << r.warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(steps.join(QLatin1Char(',')), QStringLiteral("675,2812,634,635,636,637"));
 
-    QString after = updatetest::databaseDigest(*connection);
+    QString after = testsupport::databaseDigest(*connection);
     // The program's own tables stay with their rows; the data are the source's, row for row.
     for (const char* kept : {"ver:1:", "prihlaseni:1:", "oznacen:0:", "aktualhotovo:1:"})
         EXPECT_TRUE(after.contains(QLatin1String(kept))) << kept;
