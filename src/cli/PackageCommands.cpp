@@ -2,11 +2,11 @@
 
 #include "CliErrors.h"
 #include "CommandContext.h"
+#include "app/KeyringPasswordStore.h"
 #include "app/Settings.h"
+#include "app/StoredPasswords.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
-#include "app/KeyringPasswordStore.h"
-#include "app/StoredPasswords.h"
 #include "update/PackageBuilder.h"
 #include "update/PackageDownload.h"
 #include "update/PackageLoader.h"
@@ -128,8 +128,9 @@ void PackageBuildCommand::describe(QCommandLineParser& parser) const
          QStringLiteral("FILE")},
         {PartSizeOption, QStringLiteral("The largest part in bytes (default 64 MiB)."),
          QStringLiteral("BYTES")},
-        {NameOption, QStringLiteral("The name of the descriptor without its extension (default "
-                                    "aktual)."),
+        {NameOption,
+         QStringLiteral("The name of the descriptor without its extension (default "
+                        "aktual)."),
          QStringLiteral("NAME")},
         {LeastVersionOption, QStringLiteral("The least program version the data need."),
          QStringLiteral("VERSION")},
@@ -248,10 +249,9 @@ int UpdateCommand::run(const CommandArguments& arguments, CommandContext& contex
         qint64 rows = 0;
         for (const qint64 n : r.content.rows)
             rows += n;
-        context.out() << QStringLiteral("updated\t%1 tables\t%2 rows")
-                             .arg(r.content.tables.size())
-                             .arg(rows)
-                      << Qt::endl;
+        context.out()
+            << QStringLiteral("updated\t%1 tables\t%2 rows").arg(r.content.tables.size()).arg(rows)
+            << Qt::endl;
     } catch (const update::UpdateRefused& e) {
         throw CommandFailed(refusalText(e, jazyk));
     }

@@ -40,18 +40,17 @@ LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder)
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStringLiteral("python3");
-    m_process.start(python,
-                    {QStringLiteral("-c"),
-                     QString::fromLatin1(protocol == Protocol::Http ? HttpServer : FtpServer),
-                     folder});
+    m_process.start(
+        python, {QStringLiteral("-c"),
+                 QString::fromLatin1(protocol == Protocol::Http ? HttpServer : FtpServer), folder});
     if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
         m_failure = QString::fromUtf8(m_process.readAllStandardError()) + m_process.errorString();
         return;
     }
     const QString port = QString::fromLatin1(m_process.readLine()).trimmed();
-    m_address = QStringLiteral("%1://127.0.0.1:%2/")
-                    .arg(protocol == Protocol::Http ? QStringLiteral("http") : QStringLiteral("ftp"),
-                         port);
+    m_address =
+        QStringLiteral("%1://127.0.0.1:%2/")
+            .arg(protocol == Protocol::Http ? QStringLiteral("http") : QStringLiteral("ftp"), port);
 }
 
 LoopbackServer::~LoopbackServer()

@@ -25,8 +25,9 @@ protected:
         if (!server)
             return;
         demo = clitest::demoServer(GetParam());
-        const CliRun key = runCli(std::nullopt, {QStringLiteral("package"), QStringLiteral("keygen"),
-                                                 QStringLiteral("--out"), keyFile()});
+        const CliRun key =
+            runCli(std::nullopt, {QStringLiteral("package"), QStringLiteral("keygen"),
+                                  QStringLiteral("--out"), keyFile()});
         ASSERT_EQ(key.status, 0) << qPrintable(key.err);
         publicKey = key.out.trimmed();
         const CliRun built = runCli(
@@ -42,9 +43,9 @@ protected:
 
     CliRun update(const QString& from)
     {
-        return runCli(server->params(), {QStringLiteral("--lang"), QStringLiteral("en"),
-                                         QStringLiteral("update"), QStringLiteral("--from"), from,
-                                         QStringLiteral("--public-key"), publicKey});
+        return runCli(server->params(),
+                      {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("update"),
+                       QStringLiteral("--from"), from, QStringLiteral("--public-key"), publicKey});
     }
 
     // The database updated answers as the one the package was made of.
@@ -86,7 +87,8 @@ TEST_P(PackageCommandsTest, VerifyChecksTheSignatureWithoutADatabase)
                               QStringLiteral("--public-key"),
                               QStringLiteral("DyJ8dCqLSMwY4MYNB++xOycZc6UtMhKM5cpOkXEaLLY=")});
     EXPECT_NE(otherKey.status, 0);
-    EXPECT_TRUE(otherKey.err.contains(QLatin1String("refused (signature)"))) << qPrintable(otherKey.err);
+    EXPECT_TRUE(otherKey.err.contains(QLatin1String("refused (signature)")))
+        << qPrintable(otherKey.err);
 }
 
 TEST_P(PackageCommandsTest, PackageIsAppliedFromDiskHttpAndFtp)

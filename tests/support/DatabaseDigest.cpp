@@ -24,9 +24,9 @@ QString databaseDigest(db::Connection& c)
             QStringList fields;
             for (const QVariant& v : row)
                 fields << (v.isNull() ? QStringLiteral("<null>")
-                                      : v.typeId() == QMetaType::QByteArray
-                                            ? QString::fromLatin1(v.toByteArray().toHex())
-                                            : v.toString());
+                           : v.typeId() == QMetaType::QByteArray
+                               ? QString::fromLatin1(v.toByteArray().toHex())
+                               : v.toString());
             rows << fields.join(QLatin1Char('|'));
         });
         std::sort(rows.begin(), rows.end());

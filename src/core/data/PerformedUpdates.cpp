@@ -9,8 +9,9 @@ namespace data
 
 QString performedUpdateText(int year, int month)
 {
-    return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10,
-                                                                          QLatin1Char('0'));
+    return QStringLiteral("%1-%2")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'));
 }
 
 QDate performedUpdateMonth(const QString& text)

@@ -63,8 +63,8 @@ std::unique_ptr<ResultSet> Connection::openResult(const QString& sql, int blockS
 qint64 Connection::bulkInsert(const QString& table, const QStringList& columns,
                               const RowSource& next)
 {
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) ...")
-                            .arg(table, columns.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) ...").arg(table, columns.join(QStringLiteral(", ")));
     notify(sql);
     return doBulkInsert(table, columns, next);
 }

@@ -120,11 +120,10 @@ NativeRowReader::NativeRowReader(const PackageTable& table, ByteSource source, Q
 
 void NativeRowReader::damaged(const QString& why) const
 {
-    throw UpdateRefused(Refusal::DataFile,
-                        QStringLiteral("%1 (%2, row %3: %4)")
-                            .arg(m_fileName, m_table.name)
-                            .arg(m_rows + 1)
-                            .arg(why));
+    throw UpdateRefused(Refusal::DataFile, QStringLiteral("%1 (%2, row %3: %4)")
+                                               .arg(m_fileName, m_table.name)
+                                               .arg(m_rows + 1)
+                                               .arg(why));
 }
 
 bool NativeRowReader::take(char* out, qint64 n, bool endAllowed)
@@ -162,7 +161,8 @@ QVariant NativeRowReader::readField(const PackageColumn& column)
             if (length == 0xFF)
                 return QVariant();
             if (length != fixed)
-                damaged(QStringLiteral("column %1 has a length of %2").arg(column.name).arg(length));
+                damaged(
+                    QStringLiteral("column %1 has a length of %2").arg(column.name).arg(length));
         }
         char bytes[8];
         take(bytes, fixed, false);

@@ -109,8 +109,9 @@ QString PackageArchiveReader::nextEntry()
     m_entrySize = archive_entry_size(entry);
     m_unpacked += m_entrySize;
     if (m_entrySize < 0 || m_unpacked > m_cap)
-        throw UpdateRefused(Refusal::Archive,
-                            QStringLiteral("%1 unpacks to more than %2 bytes").arg(path).arg(m_cap));
+        throw UpdateRefused(
+            Refusal::Archive,
+            QStringLiteral("%1 unpacks to more than %2 bytes").arg(path).arg(m_cap));
     return name;
 }
 

@@ -79,8 +79,7 @@ std::vector<PackageIndex> packageIndexes(data::DatabaseKind kind,
     return out;
 }
 
-void writeDataFile(db::Connection& c, const PackageTable& table, const QString& path,
-                   qint64& rows)
+void writeDataFile(db::Connection& c, const PackageTable& table, const QString& path, qint64& rows)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))

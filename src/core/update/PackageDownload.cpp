@@ -121,9 +121,8 @@ bool downloadFile(const QString& url, const QString& target, const DownloadSetti
                              (rc == CURLE_HTTP_RETURNED_ERROR && (status == 404 || status == 410));
         if (missing && mayBeMissing)
             return false;
-        throw UpdateRefused(Refusal::Download,
-                            QStringLiteral("%1 (%2)").arg(url, QString::fromUtf8(
-                                                                   curl_easy_strerror(rc))));
+        throw UpdateRefused(Refusal::Download, QStringLiteral("%1 (%2)").arg(
+                                                   url, QString::fromUtf8(curl_easy_strerror(rc))));
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target))

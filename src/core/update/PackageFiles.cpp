@@ -85,14 +85,13 @@ PackageFiles checkPackageFiles(const QString& descriptorPath, data::DatabaseKind
     // A part beyond the count would be left out of the archive without anyone noticing.
     if (QFileInfo(partFileName(descriptorPath, files.descriptor.parts)).exists() &&
         files.descriptor.parts < MostParts)
-        throw UpdateRefused(Refusal::PartsIncomplete,
-                            QFileInfo(partFileName(descriptorPath, files.descriptor.parts))
-                                .fileName());
+        throw UpdateRefused(
+            Refusal::PartsIncomplete,
+            QFileInfo(partFileName(descriptorPath, files.descriptor.parts)).fileName());
     if (sum != files.descriptor.totalSize)
-        throw UpdateRefused(Refusal::PartsIncomplete,
-                            QStringLiteral("(%1*)").arg(QFileInfo(descriptorPath)
-                                                            .fileName()
-                                                            .chopped(2)));
+        throw UpdateRefused(
+            Refusal::PartsIncomplete,
+            QStringLiteral("(%1*)").arg(QFileInfo(descriptorPath).fileName().chopped(2)));
     const QString manifestPath = signatureFileName(descriptorPath);
     if (!QFileInfo(manifestPath).isFile()) {
         if (!publicKey.isEmpty())

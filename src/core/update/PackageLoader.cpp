@@ -52,9 +52,8 @@ void loadTable(db::Connection& c, const PackageTable& table, NativeRowReader& re
                const std::atomic<bool>* cancel)
 {
     c.execute(createTableSql(table, c.dialect()));
-    c.bulkInsert(table.name, table.columnNames(), [&](db::Connection::Row& row) {
-        return nextRowOrCancel(reader, row, cancel);
-    });
+    c.bulkInsert(table.name, table.columnNames(),
+                 [&](db::Connection::Row& row) { return nextRowOrCancel(reader, row, cancel); });
 }
 
 void checkProgramVersion(const PackageContent& content)
@@ -137,8 +136,7 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
         if (data::schema::missingGradeTable(c).isEmpty())
             data::schema::ensureGradesWithComposition(c, kind);
         c.execute(QStringLiteral("INSERT INTO AktualHotovo (Provedeno) VALUES (?)"),
-                  {data::performedUpdateText(files.descriptor.fullYear(),
-                                             files.descriptor.month)});
+                  {data::performedUpdateText(files.descriptor.fullYear(), files.descriptor.month)});
         if (observer.cancel && observer.cancel->load())
             throw UpdateRefused(Refusal::Cancelled);
         transaction.commit();

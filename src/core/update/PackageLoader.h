@@ -17,8 +17,8 @@ namespace update
 {
 
 struct LoadObserver {
-    std::function<void(app::TextId step)> step;           // a new row of the step log
-    std::function<void(int tenths)> progress;         // 0 ... 10
+    std::function<void(app::TextId step)> step; // a new row of the step log
+    std::function<void(int tenths)> progress;   // 0 ... 10
     const std::atomic<bool>* cancel = nullptr;
 };
 

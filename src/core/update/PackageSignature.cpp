@@ -53,11 +53,11 @@ SigningKeys generateSigningKeys()
 QByteArray signMessage(const QByteArray& privateKeyBase64, const QByteArray& message)
 {
     const QByteArray bytes = decodeKey(privateKeyBase64);
-    Key key(bytes.isEmpty() ? nullptr
-                            : EVP_PKEY_new_raw_private_key(
-                                  EVP_PKEY_ED25519, nullptr,
-                                  reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                  KeyBytes),
+    Key key(bytes.isEmpty()
+                ? nullptr
+                : EVP_PKEY_new_raw_private_key(
+                      EVP_PKEY_ED25519, nullptr,
+                      reinterpret_cast<const unsigned char*>(bytes.constData()), KeyBytes),
             EVP_PKEY_free);
     if (!key)
         throw std::invalid_argument("the private key is not a base64 Ed25519 key");
@@ -85,11 +85,10 @@ bool verifySignature(const QByteArray& publicKeyBase64, const QByteArray& messag
     Context ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return key && ctx &&
            EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(ctx.get(),
-                            reinterpret_cast<const unsigned char*>(signature.constData()),
-                            SignatureBytes,
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            static_cast<size_t>(message.size())) == 1;
+           EVP_DigestVerify(
+               ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+               SignatureBytes, reinterpret_cast<const unsigned char*>(message.constData()),
+               static_cast<size_t>(message.size())) == 1;
 }
 
 } // namespace update

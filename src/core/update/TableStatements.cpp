@@ -39,10 +39,7 @@ public:
         }
     }
 
-    [[noreturn]] void refuse() const
-    {
-        throw UpdateRefused(Refusal::Statement, m_line.left(200));
-    }
+    [[noreturn]] void refuse() const { throw UpdateRefused(Refusal::Statement, m_line.left(200)); }
     bool atEnd() const { return m_next >= m_words.size(); }
     QString peek() const { return atEnd() ? QString() : m_words[m_next]; }
     bool peekIs(const char* word) const
@@ -99,10 +96,10 @@ struct TypeName {
 };
 
 constexpr TypeName TypeNames[] = {
-    {"NTEXT", PackageType::NText, false},  {"NVARCHAR", PackageType::NVarChar, true},
-    {"NCHAR", PackageType::NChar, true},   {"INT", PackageType::Int, false},
+    {"NTEXT", PackageType::NText, false},       {"NVARCHAR", PackageType::NVarChar, true},
+    {"NCHAR", PackageType::NChar, true},        {"INT", PackageType::Int, false},
     {"SMALLINT", PackageType::SmallInt, false}, {"FLOAT", PackageType::Float, false},
-    {"REAL", PackageType::Real, false},    {"IMAGE", PackageType::Image, false},
+    {"REAL", PackageType::Real, false},         {"IMAGE", PackageType::Image, false},
 };
 
 // The most characters a code column holds: its length prefix counts bytes in 16 bits.
@@ -191,12 +188,12 @@ QStringList PackageTable::columnNames() const
 bool isSystemTable(const QString& name)
 {
     static const QStringList kept = {
-        QStringLiteral("ver"),          QStringLiteral("Prihlaseni"),
-        QStringLiteral("Oznacen"),      QStringLiteral("AktualHotovo"),
-        QStringLiteral("A13_Start"),    QStringLiteral("brex_relace"),
+        QStringLiteral("ver"),          QStringLiteral("Prihlaseni"), QStringLiteral("Oznacen"),
+        QStringLiteral("AktualHotovo"), QStringLiteral("A13_Start"),  QStringLiteral("brex_relace"),
         QStringLiteral("vsewithchs"),
     };
-    return containsName(kept, name) || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
+    return containsName(kept, name) ||
+           name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
            name.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive);
 }
 

@@ -57,9 +57,9 @@ app::TextId UpdateRefused::text() const
 QString refusalName(Refusal reason)
 {
     static const char* const names[] = {
-        "descriptor", "other-database", "already-performed", "parts-incomplete", "digest",
-        "unsigned",   "signature",      "archive-entry",     "archive",          "statement",
-        "data-file",  "unscramble",     "newer-program",     "others-connected", "cancelled",
+        "descriptor", "other-database",   "already-performed", "parts-incomplete", "digest",
+        "unsigned",   "signature",        "archive-entry",     "archive",          "statement",
+        "data-file",  "unscramble",       "newer-program",     "others-connected", "cancelled",
         "download",   "download-timeout", "database",
     };
     static_assert(std::size(names) == static_cast<size_t>(Refusal::Database) + 1);

@@ -32,7 +32,8 @@ void fillSmallDatabase(db::Connection& c, const QString& prefix)
                                  "(?, ?, ?, ?)"),
                   {i, 0.1 * i, QVariant(), QStringLiteral("Žluťoučký")});
     }
-    c.execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'ČSN'), ('DEU', 'DIN')"));
+    c.execute(
+        QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('CZE', 'ČSN'), ('DEU', 'DIN')"));
     c.execute(QStringLiteral("INSERT INTO diagramy (nazev, obraz) VALUES (?, ?)"),
               {prefix + QStringLiteral("d1"), QByteArray("\x00\x01\xFF\\\t\n", 6)});
 }

@@ -33,8 +33,8 @@ protected:
         // Enough rows that the load takes a while.
         int key = 1000;
         source->bulkInsert(QStringLiteral("vse"),
-                           {QStringLiteral("zeme"), QStringLiteral("znac"), QStringLiteral("key_int"),
-                            QStringLiteral("znac_s")},
+                           {QStringLiteral("zeme"), QStringLiteral("znac"),
+                            QStringLiteral("key_int"), QStringLiteral("znac_s")},
                            [&](db::Connection::Row& row) {
                                if (++key > 60000)
                                    return false;
@@ -55,7 +55,8 @@ protected:
         for (const QString& view : db::Catalog(*connection).listObjects(db::ObjectKind::View))
             connection->execute(connection->dialect().dropObjectCascade(true, view));
         for (const QString& table : db::Catalog(*connection).listObjects(db::ObjectKind::Table)) {
-            if (db::Catalog(*connection).tableExists(table) && !table.startsWith(QLatin1String("sqlite_")))
+            if (db::Catalog(*connection).tableExists(table) &&
+                !table.startsWith(QLatin1String("sqlite_")))
                 connection->execute(connection->dialect().dropObjectCascade(false, table));
         }
         updatetest::fillSmallDatabase(*connection, QStringLiteral("old "));
@@ -115,7 +116,8 @@ TEST_P(UpdateKillTest, KilledAnywhereTheDatabaseIsOldOrNew)
         runChild(at);
         const QString found = testsupport::databaseDigest(*connection);
         EXPECT_TRUE(found == oldData || found == newData)
-            << "killed after " << at << " ms: " << found.toStdString() << "\nold: " << oldData.toStdString();
+            << "killed after " << at << " ms: " << found.toStdString()
+            << "\nold: " << oldData.toStdString();
         (found == oldData ? old : updated) += 1;
     }
     std::cout << "update of " << whole << " ms killed at " << Points << " points: " << old

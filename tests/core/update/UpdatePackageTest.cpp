@@ -12,9 +12,9 @@
 #include "update/UpdateRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <algorithm>
-#include <QFile>
 #include <functional>
 
 namespace
@@ -109,7 +109,8 @@ TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
     QStringList dataOnly;
     for (const QString& t : after.split(QLatin1Char(' '))) {
         if (!t.startsWith(QLatin1String("ver:")) && !t.startsWith(QLatin1String("prihlaseni:")) &&
-            !t.startsWith(QLatin1String("oznacen:")) && !t.startsWith(QLatin1String("aktualhotovo:")))
+            !t.startsWith(QLatin1String("oznacen:")) &&
+            !t.startsWith(QLatin1String("aktualhotovo:")))
             dataOnly << t;
     }
     EXPECT_EQ(dataOnly.join(QLatin1Char(' ')), expected);
@@ -169,8 +170,7 @@ TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
         {"101 parts", descriptorLine(withField(4, QStringLiteral("101"))), Refusal::Descriptor},
         {"four fields", descriptorLine(fields.mid(0, 4).join(QLatin1Char(','))),
          Refusal::Descriptor},
-        {"a part missing",
-         [](const QString& d) { QFile::remove(update::partFileName(d, 1)); },
+        {"a part missing", [](const QString& d) { QFile::remove(update::partFileName(d, 1)); },
          Refusal::PartsIncomplete},
         {"a part short",
          [&](const QString& d) {
@@ -184,7 +184,8 @@ TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
          Refusal::PartsIncomplete},
         {"a byte of a part changed",
          [&](const QString& d) {
-             rewrite(update::partFileName(d, 1), [](QByteArray& b) { b[10] = static_cast<char>(b[10] ^ 1); });
+             rewrite(update::partFileName(d, 1),
+                     [](QByteArray& b) { b[10] = static_cast<char>(b[10] ^ 1); });
          },
          Refusal::Digest},
         {"the signature changed",
@@ -217,8 +218,15 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
     const QByteArray index = update::scrambleStatements(
         QStringLiteral("CREATE UNIQUE INDEX ix_z ON dbo.zeme (zeme);\n"));
     // One row: "CZE" and NULL; another "DEU" and "x".
-    const QByteArray row = QByteArray("\x06\x00" "C\0Z\0E\0" "\xFF\xFF\xFF\xFF", 12);
-    const QByteArray otherRow = QByteArray("\x06\x00" "D\0E\0U\0" "\x02\x00\x00\x00" "x\0", 14);
+    const QByteArray row = QByteArray("\x06\x00"
+                                      "C\0Z\0E\0"
+                                      "\xFF\xFF\xFF\xFF",
+                                      12);
+    const QByteArray otherRow = QByteArray("\x06\x00"
+                                           "D\0E\0U\0"
+                                           "\x02\x00\x00\x00"
+                                           "x\0",
+                                           14);
     auto statements = [](const QString& text) { return update::scrambleStatements(text); };
     using Entries = std::vector<std::pair<QString, QByteArray>>;
     struct Case {
@@ -228,10 +236,12 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
     };
     const std::vector<Case> cases = {
         {"an entry outside the folder", {{"../str.txt", table}}, Refusal::ArchiveEntry},
-        {"an entry of its own", {{"str.txt", table}, {"idx.txt", index}, {"run.sh", "x"}},
+        {"an entry of its own",
+         {{"str.txt", table}, {"idx.txt", index}, {"run.sh", "x"}},
          Refusal::ArchiveEntry},
         {"a table statement that drops",
-         {{"str.txt", statements(QStringLiteral("DROP TABLE dbo.vse;"))}}, Refusal::Statement},
+         {{"str.txt", statements(QStringLiteral("DROP TABLE dbo.vse;"))}},
+         Refusal::Statement},
         {"two statements in a line",
          {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.t (a INT); DROP TABLE vse"))}},
          Refusal::Statement},
@@ -245,17 +255,21 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
          {{"str.txt", table},
           {"idx.txt", statements(QStringLiteral("CREATE INDEX ix ON dbo.zeme (nic)"))}},
          Refusal::Statement},
-        {"statements that do not decode", {{"str.txt", QByteArray("garbage!")}},
+        {"statements that do not decode",
+         {{"str.txt", QByteArray("garbage!")}},
          Refusal::Unscramble},
         {"a data file cut short",
          {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + row.left(5)}},
          Refusal::DataFile},
         {"a NULL in a NOT NULL column",
-         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", QByteArray("\xFF\xFF", 2) + row.mid(8)}},
+         {{"str.txt", table},
+          {"idx.txt", index},
+          {"data.s00", QByteArray("\xFF\xFF", 2) + row.mid(8)}},
          Refusal::DataFile},
         {"a data file missing", {{"str.txt", table}, {"idx.txt", index}}, Refusal::ArchiveEntry},
         {"rows the unique index refuses",
-         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + row}}, Refusal::Database},
+         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + row}},
+         Refusal::Database},
         {"a newer program needed",
          {{"str.txt", table}, {"idx.txt", index}, {"ver.txt", "99.0"}, {"data.s00", row}},
          Refusal::NewerProgram},
@@ -274,9 +288,12 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + otherRow}},
         testKeys().privateKey);
     apply(descriptor);
-    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM zeme WHERE druh IS NULL")).toInt(), 1);
-    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT druh FROM zeme WHERE zeme = 'DEU'")).toString(),
-              QStringLiteral("x"));
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT COUNT(*) FROM zeme WHERE druh IS NULL")).toInt(),
+        1);
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT druh FROM zeme WHERE zeme = 'DEU'")).toString(),
+        QStringLiteral("x"));
     EXPECT_FALSE(db::Catalog(*connection).tableExists(QStringLiteral("vse")));
 }
 
@@ -288,14 +305,15 @@ TEST_P(UpdatePackageTest, CancelAndAnotherProgramLeaveTheOldData)
     observer.cancel = &cancel;
     // Cancelled while the tables are being filled, inside the transaction.
     observer.step = [&](app::TextId t) { cancel = t.number == 635; };
-    EXPECT_EQ(update::refusalName(refusalOf(good, observer)), update::refusalName(Refusal::Cancelled));
+    EXPECT_EQ(update::refusalName(refusalOf(good, observer)),
+              update::refusalName(Refusal::Cancelled));
 
     // Another program, even on this computer, is working with the database.
     db::ConnectionParams params = connection->params();
     params.applicationName = QStringLiteral("BREX 32@pc");
     auto other = db::Connection::open(params);
-    auto presence = app::Presence::forConnection(
-        *other, {QStringLiteral("BREX 32"), QStringLiteral("pc")});
+    auto presence =
+        app::Presence::forConnection(*other, {QStringLiteral("BREX 32"), QStringLiteral("pc")});
     presence->announce();
     EXPECT_EQ(update::refusalName(refusalOf(good)), update::refusalName(Refusal::OthersConnected))
         << lastMessage.toStdString();
@@ -303,7 +321,8 @@ TEST_P(UpdatePackageTest, CancelAndAnotherProgramLeaveTheOldData)
     presence.reset();
     other.reset();
     // The server forgets a closed connection a moment later.
-    auto self = app::Presence::forConnection(*connection, {QStringLiteral("t"), QStringLiteral("pc")});
+    auto self =
+        app::Presence::forConnection(*connection, {QStringLiteral("t"), QStringLiteral("pc")});
     auto programs = [&] {
         const auto all = self->connectedPrograms();
         return std::count_if(all.begin(), all.end(), [](const auto& p) { return !p.otherProgram; });

@@ -452,8 +452,8 @@ qint64 PgConnection::doBulkInsert(const QString& table, const QStringList& colum
                                   const RowSource& next)
 {
     Handle& h = *m_handle;
-    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
-                            .arg(table, columns.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")));
     run(h, sql, {}, true);
     // Rows go in blocks of about a megabyte; an error of a row is told by the end of the copy.
     constexpr qsizetype BlockBytes = 1 << 20;
