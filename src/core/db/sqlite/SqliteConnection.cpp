@@ -403,10 +403,11 @@ qint64 SqliteConnection::doBulkInsert(const QString& table, const QStringList& c
     if (rc != SQLITE_OK)
         fail(h.db, rc, sql);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-    h.clock.start();
     Row row;
     qint64 loaded = 0;
     while (next(row)) {
+        // The statement time-out holds for each row, not for the whole load.
+        h.clock.start();
         bindAll(h.db, stmt, row, sql);
         if ((rc = sqlite3_step(stmt)) != SQLITE_DONE)
             fail(h.db, rc, sql);
