@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config git
     qt6-base-dev qtkeychain-qt6-dev libgl-dev
     libsqlite3-dev sqlite3 libpq-dev
+    libarchive-dev libcurl4-openssl-dev libssl-dev python3-pyftpdlib
     postgresql postgresql-contrib
     libgtest-dev googletest
     xvfb xauth fonts-dejavu-core

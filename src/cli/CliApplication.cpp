@@ -7,6 +7,7 @@
 #include "EquivalentsCommands.h"
 #include "GradeCommands.h"
 #include "MechanicalCommands.h"
+#include "PackageCommands.h"
 #include "PasswordLookup.h"
 #include "SynthCommand.h"
 
@@ -29,6 +30,10 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<TypesCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     commands.push_back(std::make_unique<SynthCommand>());
+    commands.push_back(std::make_unique<PackageKeygenCommand>());
+    commands.push_back(std::make_unique<PackageBuildCommand>());
+    commands.push_back(std::make_unique<PackageVerifyCommand>());
+    commands.push_back(std::make_unique<UpdateCommand>());
     return commands;
 }
 

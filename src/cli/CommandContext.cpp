@@ -51,7 +51,7 @@ QString CommandContext::whereText() const
     return QStringLiteral("on %1").arg(params.serverText());
 }
 
-std::unique_ptr<db::Connection> CommandContext::openDatabase() const
+std::unique_ptr<db::Connection> CommandContext::openDatabase(bool mayBeEmpty) const
 {
     std::unique_ptr<db::Connection> connection;
     try {
@@ -67,9 +67,12 @@ std::unique_ptr<db::Connection> CommandContext::openDatabase() const
                                     .arg(databaseName(), whereText()));
         throw CommandFailed(e.serverMessage().simplified());
     }
-    if (!db::Catalog(*connection).tableExists(QStringLiteral("vse")))
+    if (!db::Catalog(*connection).tableExists(QStringLiteral("vse"))) {
+        if (mayBeEmpty)
+            return connection;
         throw CommandFailed(
             QStringLiteral("the database %1 %2 holds no grades").arg(databaseName(), whereText()));
+    }
     try {
         data::ensureSearchKeys(*connection, m_options.database);
     } catch (const db::DbError& e) {

@@ -27,7 +27,8 @@ public:
     // The server of the options (or the one set by the caller), without a database.
     db::ConnectionParams server() const;
     // The database chosen with --db, open; throws CommandFailed when it is not there.
-    std::unique_ptr<db::Connection> openDatabase() const;
+    // An update may fill a database that holds no grades yet: `mayBeEmpty`.
+    std::unique_ptr<db::Connection> openDatabase(bool mayBeEmpty = false) const;
     QString databaseName() const;
     // The prefix of the language columns for --lang: "", "sk_", "aj_", "nj_".
     QString jazykData() const;

@@ -2,6 +2,7 @@
 
 #include "app/SystemServices.h"
 #include "data/Marks.h"
+#include "data/PerformedUpdates.h"
 #include "data/SearchKeyMigration.h"
 #include "data/SystemSchema.h"
 #include "data/WorkingObjects.h"
@@ -243,13 +244,7 @@ std::optional<LoginProblem> Session::RegisterWorkstation()
 
 void Session::readLastUpdate()
 {
-    const QString done = m_connection
-                             ->scalar(QStringLiteral("SELECT Provedeno FROM AktualHotovo "
-                                                     "ORDER BY Provedeno DESC LIMIT 1"))
-                             .toString();
-    // "yyyy?mm": the year in characters 1-4, the month in characters 6-7.
-    m_lastUpdate =
-        done.size() >= 7 ? QDate(done.left(4).toInt(), done.mid(5, 2).toInt(), 1) : QDate();
+    m_lastUpdate = data::newestPerformedUpdate(*m_connection);
 }
 
 void Session::heartbeat()

@@ -46,6 +46,8 @@ constexpr std::array Definitions{
     SettingDefinition{SettingKey::HttpServer,       Maker, "HTTPConnect", "Server",           D::Fixed, ""},
     SettingDefinition{SettingKey::HttpFolder,       Maker, "HTTPConnect", "Folder",           D::Fixed, "/download/brex32/aktual/"},
     SettingDefinition{SettingKey::HttpProbeFile,    Maker, "HTTPConnect", "ProbeFile",        D::Fixed, "/NEMAZAT.TXT"},
+    // The project's release key.
+    SettingDefinition{SettingKey::UpdatePublicKey,  Brex,  "Update",      "PublicKey",        D::Fixed, "DyJ8dCqLSMwY4MYNB++xOycZc6UtMhKM5cpOkXEaLLY="},
 };
 // clang-format on
 
@@ -59,7 +61,7 @@ constexpr bool rowsFollowTheKeys()
     return true;
 }
 static_assert(rowsFollowTheKeys(), "one row per SettingKey, in enumeration order");
-static_assert(Definitions.back().key == SettingKey::HttpProbeFile, "a SettingKey has no row");
+static_assert(Definitions.back().key == SettingKey::UpdatePublicKey, "a SettingKey has no row");
 
 } // namespace
 

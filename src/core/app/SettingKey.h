@@ -39,6 +39,9 @@ enum class SettingKey {
     HttpServer,
     HttpFolder,
     HttpProbeFile,
+    // "BREX 32" / "Update": the public key (Ed25519, base64) that signs the update packages;
+    // empty takes packages without a signature.
+    UpdatePublicKey,
 };
 
 // Where a default comes from: most are fixed texts, the server is this computer.

@@ -13,19 +13,9 @@ namespace data
 namespace
 {
 
-// Code: written by the program in one fixed case (country codes), compared exactly so that
-// ordering a million grades by country stays cheap.
-enum class Type { Text, Code, Integer, Real, Blob };
-
-struct Column {
-    QString name;
-    Type type;
-};
-
-struct Table {
-    QString name;
-    std::vector<Column> columns;
-};
+using Type = ColumnType;
+using Column = DataColumn;
+using Table = DataTable;
 
 const QStringList LanguagePrefixes = {QString(), QStringLiteral("sk_"), QStringLiteral("aj_"),
                                       QStringLiteral("nj_")};
@@ -288,6 +278,16 @@ const QStringList& heatTreatmentColumns()
                                                                  {1116, QStringLiteral("kov_pz")},
                                                                  {1118, QStringLiteral("cem_pz")}});
     return columns;
+}
+
+std::vector<DataTable> dataTables(DatabaseKind kind)
+{
+    return tables(kind);
+}
+
+QString columnTypeName(const db::Dialect& dialect, ColumnType type)
+{
+    return typeName(dialect, type);
 }
 
 QStringList dataTableNames(DatabaseKind kind)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace db
 {
@@ -16,6 +17,26 @@ class Dialect;
 // these statements; every text column compares case-insensitively on both backends.
 namespace data
 {
+
+// Text: compared without regard to case. Code: written by the program in one fixed case
+// (country codes, search keys), compared exactly so that ordering a million grades by country
+// stays cheap.
+enum class ColumnType { Text, Code, Integer, Real, Blob };
+
+struct DataColumn {
+    QString name;
+    ColumnType type;
+};
+
+struct DataTable {
+    QString name;
+    std::vector<DataColumn> columns;
+};
+
+// Every data table of the database kind with its columns, in dependency-free order.
+std::vector<DataTable> dataTables(DatabaseKind kind);
+// The backend's type of a column.
+QString columnTypeName(const db::Dialect& dialect, ColumnType type);
 
 // CREATE TABLE statements of every data table of the database kind, in dependency-free order.
 QStringList dataTableStatements(const db::Dialect& dialect, DatabaseKind kind);

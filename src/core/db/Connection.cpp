@@ -60,4 +60,13 @@ std::unique_ptr<ResultSet> Connection::openResult(const QString& sql, int blockS
     return doOpenResult(sql, blockSize > 0 ? blockSize : 256);
 }
 
+qint64 Connection::bulkInsert(const QString& table, const QStringList& columns,
+                              const RowSource& next)
+{
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) ...").arg(table, columns.join(QStringLiteral(", ")));
+    notify(sql);
+    return doBulkInsert(table, columns, next);
+}
+
 } // namespace db

@@ -51,6 +51,11 @@ public:
     // its result that tell its rows apart is read by key and counted in the background when it
     // is large; any other is counted at once.
     std::unique_ptr<ResultSet> openResult(const QString& sql, int blockSize = 256);
+    // Fills one table with many rows at the speed of the backend's own loader: the embedded
+    // store reuses one prepared statement, the server takes the rows as COPY. The source fills
+    // the next row and returns false after the last. Returns the number of rows loaded.
+    using RowSource = std::function<bool(Row& row)>;
+    qint64 bulkInsert(const QString& table, const QStringList& columns, const RowSource& next);
 
     virtual void setStatementTimeout(int seconds) = 0;
     // True while the server still answers.
@@ -74,6 +79,8 @@ protected:
     virtual void doForEachRow(const QString& sql, const QVariantList& params,
                               const std::function<void(const Row&)>& onRow,
                               const std::function<void(const QStringList&)>& onColumns) = 0;
+    virtual qint64 doBulkInsert(const QString& table, const QStringList& columns,
+                                const RowSource& next) = 0;
 
 private:
     void notify(const QString& sql) const

@@ -66,6 +66,8 @@ std::unique_ptr<Loaded> load()
     BREX_RESOLVE(PQgetCancel)
     BREX_RESOLVE(PQcancel)
     BREX_RESOLVE(PQfreeCancel)
+    BREX_RESOLVE(PQputCopyData)
+    BREX_RESOLVE(PQputCopyEnd)
 #undef BREX_RESOLVE
     if (!missing.isEmpty())
         loaded->failure = QStringLiteral("The PostgreSQL client library %1 is too old: it lacks "

@@ -37,6 +37,8 @@ struct LibPq {
     decltype(&::PQgetCancel) PQgetCancel;
     decltype(&::PQcancel) PQcancel;
     decltype(&::PQfreeCancel) PQfreeCancel;
+    decltype(&::PQputCopyData) PQputCopyData;
+    decltype(&::PQputCopyEnd) PQputCopyEnd;
 };
 
 // The loaded library. Throws DbError (ServerUnreachable, naming the library) when it is not

@@ -150,7 +150,7 @@ struct BoundParams {
     throw DbError(kind, message, sql);
 }
 
-ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
+ResultPtr run(Handle& h, const QString& sql, const QVariantList& params, bool startsCopy = false)
 {
     PGresult* raw = nullptr;
     if (params.isEmpty()) {
@@ -163,7 +163,8 @@ ResultPtr run(Handle& h, const QString& sql, const QVariantList& params)
     }
     ResultPtr res(raw, libPq().PQclear);
     const ExecStatusType status = res ? libPq().PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY ||
+        (startsCopy && status == PGRES_COPY_IN))
         return res;
     fail(h, res.get(), sql);
 }
@@ -396,6 +397,106 @@ void PgConnection::doForEachRow(const QString& sql, const QVariantList& params,
                                 const std::function<void(const QStringList&)>& onColumns)
 {
     stream(*m_handle, sql, params, onRow, onColumns);
+}
+
+namespace
+{
+
+// One field in COPY's text format: backslash escapes, \\N for NULL, bytea as escaped hex.
+void appendCopyField(QByteArray& line, const QVariant& v)
+{
+    if (v.isNull()) {
+        line += "\\N";
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        line += "\\\\x";
+        line += v.toByteArray().toHex();
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        line += QByteArray::number(v.toDouble(), 'g', 17);
+        return;
+    case QMetaType::Bool:
+        line += v.toBool() ? '1' : '0';
+        return;
+    default:
+        break;
+    }
+    for (const char c : v.toString().toUtf8()) {
+        switch (c) {
+        case '\\':
+            line += "\\\\";
+            break;
+        case '\t':
+            line += "\\t";
+            break;
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        case '\0':
+            break;
+        default:
+            line += c;
+        }
+    }
+}
+
+} // namespace
+
+qint64 PgConnection::doBulkInsert(const QString& table, const QStringList& columns,
+                                  const RowSource& next)
+{
+    Handle& h = *m_handle;
+    const QString sql =
+        QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")));
+    run(h, sql, {}, true);
+    // Rows go in blocks of about a megabyte; an error of a row is told by the end of the copy.
+    constexpr qsizetype BlockBytes = 1 << 20;
+    QByteArray block;
+    qint64 loaded = 0;
+    Row row;
+    auto send = [&] {
+        if (!block.isEmpty() &&
+            libPq().PQputCopyData(h.conn, block.constData(), static_cast<int>(block.size())) != 1)
+            fail(h, nullptr, sql);
+        block.clear();
+    };
+    try {
+        while (next(row)) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    block += '\t';
+                appendCopyField(block, row[i]);
+            }
+            block += '\n';
+            ++loaded;
+            if (block.size() >= BlockBytes)
+                send();
+        }
+        send();
+    } catch (...) {
+        // The server forgets the copy, and the connection stays usable for the rollback.
+        libPq().PQputCopyEnd(h.conn, "load stopped");
+        while (PGresult* raw = libPq().PQgetResult(h.conn))
+            libPq().PQclear(raw);
+        throw;
+    }
+    if (libPq().PQputCopyEnd(h.conn, nullptr) != 1)
+        fail(h, nullptr, sql);
+    ResultPtr failure(nullptr, libPq().PQclear);
+    while (PGresult* raw = libPq().PQgetResult(h.conn)) {
+        ResultPtr res(raw, libPq().PQclear);
+        if (libPq().PQresultStatus(raw) != PGRES_COMMAND_OK && !failure)
+            failure = std::move(res);
+    }
+    if (failure)
+        fail(h, failure.get(), sql);
+    return loaded;
 }
 
 std::unique_ptr<ResultSet> PgConnection::doOpenResult(const QString& sql, int blockSize)

@@ -28,6 +28,8 @@ protected:
     void doForEachRow(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row&)>& onRow,
                       const std::function<void(const QStringList&)>& onColumns) override;
+    qint64 doBulkInsert(const QString& table, const QStringList& columns,
+                        const RowSource& next) override;
 
 private:
     std::shared_ptr<Handle> m_handle;

@@ -123,12 +123,14 @@ void registerFunctions(sqlite3* db)
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, foldedCollation, nullptr);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, const QString& sql)
+// Parameters of a statement or the fields of a row for a bulk load.
+template <typename Values>
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const Values& params, const QString& sql)
 {
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant& v = params[i];
+    for (qsizetype i = 0; i < static_cast<qsizetype>(params.size()); ++i) {
+        const QVariant& v = params[static_cast<decltype(params.size())>(i)];
         int rc = SQLITE_OK;
-        const int pos = i + 1;
+        const int pos = static_cast<int>(i + 1);
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, pos);
         } else {
@@ -380,6 +382,39 @@ void SqliteConnection::doForEachRow(const QString& sql, const QVariantList& para
                                     const std::function<void(const QStringList&)>& onColumns)
 {
     run(*m_handle, sql, params, onRow, onColumns);
+}
+
+qint64 SqliteConnection::doBulkInsert(const QString& table, const QStringList& columns,
+                                      const RowSource& next)
+{
+    Handle& h = *m_handle;
+    if (!h.db)
+        throw DbError(ErrorKind::ConnectionLost, QStringLiteral("The database is closed."));
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int rc =
+        sqlite3_prepare_v2(h.db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(h.db, rc, sql);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+    Row row;
+    qint64 loaded = 0;
+    while (next(row)) {
+        // The statement time-out holds for each row, not for the whole load.
+        h.clock.start();
+        bindAll(h.db, stmt, row, sql);
+        if ((rc = sqlite3_step(stmt)) != SQLITE_DONE)
+            fail(h.db, rc, sql);
+        sqlite3_reset(stmt);
+        ++loaded;
+    }
+    return loaded;
 }
 
 std::unique_ptr<ResultSet> SqliteConnection::doOpenResult(const QString& sql, int blockSize)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "update/TableStatements.h"
+
+#include <QByteArray>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+// The data files of a package hold the rows of one table each in the native bulk format:
+// field after field, row after row, no separators. A NOT NULL field of a fixed size is its
+// little-endian bytes; a nullable one is preceded by one byte of its length (0xFF: NULL).
+// NVARCHAR and NCHAR carry a 2-byte length in bytes (0xFFFF: NULL), NTEXT and IMAGE a 4-byte
+// one (0xFFFFFFFF: NULL); text is UTF-16LE.
+namespace update
+{
+
+// Gives up to `size` bytes into `buffer`; 0 at the end. Throws on a read failure.
+using ByteSource = std::function<qint64(char* buffer, qint64 size)>;
+
+// Reads the rows of one table from a source, checking every field against its column.
+// next() throws UpdateRefused(DataFile) naming the file and the row when the file is short or
+// a field does not fit.
+class NativeRowReader
+{
+public:
+    NativeRowReader(const PackageTable& table, ByteSource source, QString fileName);
+
+    // Fills `row` with the next row; false after the last.
+    bool next(std::vector<QVariant>& row);
+    qint64 rowsRead() const { return m_rows; }
+
+private:
+    // Exactly n bytes, or false at a clean end (only before a row's first field).
+    bool take(char* out, qint64 n, bool endAllowed);
+    QVariant readField(const PackageColumn& column);
+    [[noreturn]] void damaged(const QString& why) const;
+
+    const PackageTable& m_table;
+    ByteSource m_source;
+    QString m_fileName;
+    QByteArray m_buffer;
+    qint64 m_at = 0;
+    qint64 m_rows = 0;
+    QByteArray m_scratch;
+};
+
+// Appends one row to a data file's bytes; throws std::invalid_argument when a value does not
+// fit its column (a code longer than its length, a number out of range).
+void appendNativeRow(QByteArray& out, const PackageTable& table, const std::vector<QVariant>& row);
+
+} // namespace update

@@ -1,0 +1,199 @@
+#include "update/PackageArchive.h"
+
+#include "update/UpdateRefused.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <stdexcept>
+
+namespace update
+{
+namespace
+{
+
+// However well a package compresses, it unpacks to at most this many times its size (and at
+// least this many bytes): a small package cannot fill the disk or the memory.
+constexpr qint64 MostExpansion = 200;
+constexpr qint64 LeastCap = 64ll << 20;
+constexpr qint64 BlockBytes = 1 << 16;
+
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,63}$"));
+    return form.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+} // namespace
+
+// The volumes read one after the other, as libarchive asks for blocks.
+struct PackageArchiveReader::Volumes {
+    QStringList files;
+    int current = -1;
+    QFile file;
+    QByteArray block;
+    QString failure;
+
+    la_ssize_t read(const void** buffer)
+    {
+        for (;;) {
+            if (file.isOpen()) {
+                block.resize(BlockBytes);
+                const qint64 got = file.read(block.data(), BlockBytes);
+                if (got < 0) {
+                    failure = file.errorString();
+                    return -1;
+                }
+                if (got > 0) {
+                    *buffer = block.constData();
+                    return static_cast<la_ssize_t>(got);
+                }
+                file.close();
+            }
+            if (++current >= files.size())
+                return 0;
+            file.setFileName(files[current]);
+            if (!file.open(QIODevice::ReadOnly)) {
+                failure = files[current] + QStringLiteral(": ") + file.errorString();
+                return -1;
+            }
+        }
+    }
+};
+
+PackageArchiveReader::PackageArchiveReader(QStringList partFiles, qint64 compressedSize)
+    : m_volumes(std::make_unique<Volumes>()),
+      m_cap(std::max(LeastCap, compressedSize * MostExpansion))
+{
+    m_volumes->files = std::move(partFiles);
+    m_archive = archive_read_new();
+    archive_read_support_filter_gzip(m_archive);
+    archive_read_support_format_tar(m_archive);
+    auto reader = [](archive*, void* self, const void** buffer) -> la_ssize_t {
+        return static_cast<Volumes*>(self)->read(buffer);
+    };
+    if (archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK)
+        broken();
+}
+
+PackageArchiveReader::~PackageArchiveReader()
+{
+    archive_read_free(m_archive);
+}
+
+void PackageArchiveReader::broken() const
+{
+    QString why = m_volumes->failure;
+    if (why.isEmpty())
+        why = QString::fromUtf8(archive_error_string(m_archive));
+    throw UpdateRefused(Refusal::Archive, why);
+}
+
+QString PackageArchiveReader::nextEntry()
+{
+    archive_entry* entry = nullptr;
+    const int rc = archive_read_next_header(m_archive, &entry);
+    if (rc == ARCHIVE_EOF)
+        return {};
+    if (rc != ARCHIVE_OK)
+        broken();
+    const QString path = QString::fromUtf8(archive_entry_pathname(entry));
+    const QString name = path.mid(ArchiveFolder.size());
+    const bool regular = archive_entry_filetype(entry) == AE_IFREG &&
+                         !archive_entry_hardlink(entry) && !archive_entry_symlink(entry);
+    if (!path.startsWith(ArchiveFolder) || !isPlainName(name) || !regular ||
+        !archive_entry_size_is_set(entry))
+        throw UpdateRefused(Refusal::ArchiveEntry, path);
+    m_entrySize = archive_entry_size(entry);
+    m_unpacked += m_entrySize;
+    if (m_entrySize < 0 || m_unpacked > m_cap)
+        throw UpdateRefused(
+            Refusal::Archive,
+            QStringLiteral("%1 unpacks to more than %2 bytes").arg(path).arg(m_cap));
+    return name;
+}
+
+ByteSource PackageArchiveReader::entryData()
+{
+    return [this](char* buffer, qint64 size) -> qint64 {
+        const la_ssize_t got = archive_read_data(m_archive, buffer, static_cast<size_t>(size));
+        if (got < 0)
+            broken();
+        return got;
+    };
+}
+
+QByteArray PackageArchiveReader::readEntry(qint64 mostBytes)
+{
+    if (m_entrySize > mostBytes)
+        throw UpdateRefused(Refusal::Archive,
+                            QStringLiteral("an entry of %1 bytes").arg(m_entrySize));
+    QByteArray bytes(m_entrySize, Qt::Uninitialized);
+    qint64 done = 0;
+    const ByteSource source = entryData();
+    while (done < m_entrySize) {
+        const qint64 got = source(bytes.data() + done, m_entrySize - done);
+        if (got <= 0)
+            throw UpdateRefused(Refusal::Archive, QStringLiteral("an entry ends early"));
+        done += got;
+    }
+    return bytes;
+}
+
+PackageArchiveWriter::PackageArchiveWriter(const QString& file)
+{
+    m_archive = archive_write_new();
+    archive_write_add_filter_gzip(m_archive);
+    archive_write_set_format_pax_restricted(m_archive);
+    if (archive_write_open_filename(m_archive, QFile::encodeName(file).constData()) != ARCHIVE_OK)
+        throw std::runtime_error(archive_error_string(m_archive));
+}
+
+PackageArchiveWriter::~PackageArchiveWriter()
+{
+    archive_write_free(m_archive);
+}
+
+void PackageArchiveWriter::header(const QString& name, qint64 size)
+{
+    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                        archive_entry_free);
+    archive_entry_set_pathname(entry.get(), (ArchiveFolder + name).toUtf8().constData());
+    archive_entry_set_filetype(entry.get(), AE_IFREG);
+    archive_entry_set_perm(entry.get(), 0644);
+    archive_entry_set_size(entry.get(), size);
+    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK)
+        throw std::runtime_error(archive_error_string(m_archive));
+}
+
+void PackageArchiveWriter::add(const QString& name, const QByteArray& bytes)
+{
+    header(name, bytes.size());
+    if (archive_write_data(m_archive, bytes.constData(), static_cast<size_t>(bytes.size())) !=
+        static_cast<la_ssize_t>(bytes.size()))
+        throw std::runtime_error(archive_error_string(m_archive));
+}
+
+void PackageArchiveWriter::addFile(const QString& name, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error((path + QStringLiteral(": ") + file.errorString()).toStdString());
+    header(name, file.size());
+    QByteArray block;
+    while (!(block = file.read(BlockBytes)).isEmpty()) {
+        if (archive_write_data(m_archive, block.constData(), static_cast<size_t>(block.size())) !=
+            static_cast<la_ssize_t>(block.size()))
+            throw std::runtime_error(archive_error_string(m_archive));
+    }
+}
+
+void PackageArchiveWriter::close()
+{
+    if (archive_write_close(m_archive) != ARCHIVE_OK)
+        throw std::runtime_error(archive_error_string(m_archive));
+}
+
+} // namespace update

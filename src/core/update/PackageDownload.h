@@ -1,0 +1,48 @@
+#pragma once
+
+#include "update/PackageDescriptor.h"
+
+#include <QString>
+#include <atomic>
+#include <functional>
+
+// Fetching a package over HTTP(S) or FTP into the update folder, off the window's thread. Each
+// file arrives as "name.part" and takes its name only when it is complete, so a broken transfer
+// never leaves a file that looks whole.
+namespace update
+{
+
+struct DownloadSettings {
+    int connectTimeoutSeconds = 30;
+    // A transfer slower than one byte a second for this long has stalled.
+    int stallSeconds = 60;
+    QString proxy; // host:port; empty: direct
+    QString proxyUser;
+    QString proxyPassword;
+    // FTP account; empty logs in anonymously.
+    QString ftpUser;
+    QString ftpPassword;
+};
+
+struct DownloadObserver {
+    std::function<void(const QString& file, qint64 done, qint64 total)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// One file. An HTTP error page is an error, not content. Throws UpdateRefused: Download
+// (naming the address and the reason), DownloadTimeout, Cancelled. `mayBeMissing` makes a
+// missing file return false instead.
+bool downloadFile(const QString& url, const QString& target, const DownloadSettings& settings,
+                  const DownloadObserver& observer, bool mayBeMissing = false);
+
+// The descriptor at `descriptorUrl`, then, once `accept` did not throw for it (the month is
+// new, the kind is right), every part and the signature beside it. Returns the local
+// descriptor in `folder`.
+QString downloadPackage(const QString& descriptorUrl, const QString& folder,
+                        data::DatabaseKind kind, const DownloadSettings& settings,
+                        const DownloadObserver& observer,
+                        const std::function<void(const PackageDescriptor&)>& accept);
+
+bool isDownloadAddress(const QString& source);
+
+} // namespace update

@@ -1,0 +1,165 @@
+#include "update/PackageLoader.h"
+
+#include "update/UpdateRefused.h"
+
+#include "app/Session.h"
+#include "data/DataSchema.h"
+#include "data/PerformedUpdates.h"
+#include "data/SystemSchema.h"
+#include "data/TrigramIndex.h"
+#include "db/Catalog.h"
+#include "db/Connection.h"
+#include "db/Dialect.h"
+
+namespace update
+{
+
+using namespace app::literals;
+namespace
+{
+
+void tell(const LoadObserver& o, app::TextId step, int tenths)
+{
+    if (o.step)
+        o.step(step);
+    if (o.progress)
+        o.progress(tenths);
+}
+
+bool hasColumn(const PackageContent& content, const QString& table, const QString& column)
+{
+    for (const PackageTable& t : content.tables) {
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0)
+            return t.columnNames().contains(column, Qt::CaseInsensitive);
+    }
+    return false;
+}
+
+// Every view goes (working views of the windows, the joined grade view) and every table that is
+// not the program's own; the embedded store's full-text shadow tables go with their table.
+void dropData(db::Connection& c)
+{
+    const db::Catalog catalog(c);
+    for (const QString& view : catalog.listObjects(db::ObjectKind::View))
+        c.execute(c.dialect().dropObjectCascade(true, view));
+    for (const QString& table : catalog.listObjects(db::ObjectKind::Table)) {
+        if (!isSystemTable(table) && catalog.tableExists(table))
+            c.execute(c.dialect().dropObjectCascade(false, table));
+    }
+}
+
+void loadTable(db::Connection& c, const PackageTable& table, NativeRowReader& reader,
+               const std::atomic<bool>* cancel)
+{
+    c.execute(createTableSql(table, c.dialect()));
+    c.bulkInsert(table.name, table.columnNames(),
+                 [&](db::Connection::Row& row) { return nextRowOrCancel(reader, row, cancel); });
+}
+
+void checkProgramVersion(const PackageContent& content)
+{
+    if (!content.leastProgramVersion.isEmpty() &&
+        app::compareVersions(content.leastProgramVersion, QStringLiteral(BREX_VERSION)) > 0)
+        throw UpdateRefused(Refusal::NewerProgram, content.leastProgramVersion);
+}
+
+// After the commit: what fails here leaves the new data complete and is only reported.
+QStringList maintain(db::Connection& c, data::DatabaseKind kind)
+{
+    QStringList warnings;
+    auto attempt = [&](const QString& sql) {
+        try {
+            c.execute(sql);
+        } catch (const db::DbError& e) {
+            warnings << e.serverMessage().simplified();
+        }
+    };
+    // Serbia's grades were delivered under Yugoslavia's code.
+    if (kind == data::DatabaseKind::NonFerrous) {
+        for (const char* table : {"pocet", "vse", "zeme"}) {
+            if (db::Catalog(c).tableExists(QLatin1String(table)))
+                attempt(QStringLiteral("UPDATE %1 SET zeme = 'SRB' WHERE zeme = 'YUG'")
+                            .arg(QLatin1String(table)));
+        }
+    }
+    attempt(c.dialect().refreshStatistics());
+    return warnings;
+}
+
+} // namespace
+
+PackageContent checkPackageContent(const PackageFiles& files, const std::atomic<bool>* cancel)
+{
+    ContentHandlers check;
+    check.cancel = cancel;
+    PackageContent content = readPackageContent(files, check);
+    checkProgramVersion(content);
+    return content;
+}
+
+LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const PackageFiles& files,
+                       const LoadObserver& observer)
+{
+    tell(observer, 2812_txt, 1);
+    const PackageContent checked = checkPackageContent(files, observer.cancel);
+
+    LoadResult result;
+    const auto& marker = data::schema::UpdateMarkerTable;
+    try {
+        // Other programs refuse to log in while the marker is there; a marker left by a kill
+        // is dropped by the next login that finds nobody else connected.
+        if (!db::Catalog(c).tableExists(marker))
+            c.execute(QStringLiteral("CREATE TABLE %1 (Action VARCHAR(20))").arg(marker));
+
+        tell(observer, 634_txt, 3);
+        db::Transaction transaction(c);
+        data::schema::ensureUpdatesTable(c);
+        dropData(c);
+
+        tell(observer, 635_txt, 5);
+        ContentHandlers load;
+        load.cancel = observer.cancel;
+        int loaded = 0;
+        const int tables = static_cast<int>(checked.tables.size());
+        load.data = [&](const PackageTable& table, NativeRowReader& reader) {
+            loadTable(c, table, reader, observer.cancel);
+            if (observer.progress)
+                observer.progress(5 + (2 * ++loaded) / std::max(1, tables));
+        };
+        result.content = readPackageContent(files, load);
+
+        tell(observer, 636_txt, 7);
+        for (const PackageIndex& index : result.content.indexes)
+            c.execute(createIndexSql(index));
+        if (hasColumn(result.content, QStringLiteral("vse"), QStringLiteral("znac_s")))
+            data::ensureTrigramIndex(c);
+        if (data::schema::missingGradeTable(c).isEmpty())
+            data::schema::ensureGradesWithComposition(c, kind);
+        c.execute(QStringLiteral("INSERT INTO AktualHotovo (Provedeno) VALUES (?)"),
+                  {data::performedUpdateText(files.descriptor.fullYear(), files.descriptor.month)});
+        if (observer.cancel && observer.cancel->load())
+            throw UpdateRefused(Refusal::Cancelled);
+        transaction.commit();
+    } catch (const db::DbError& e) {
+        try {
+            c.execute(c.dialect().dropTableIfExists(marker));
+        } catch (const db::DbError&) {
+        }
+        throw UpdateRefused(Refusal::Database, e.serverMessage().simplified());
+    } catch (...) {
+        try {
+            c.execute(c.dialect().dropTableIfExists(marker));
+        } catch (const db::DbError&) {
+        }
+        throw;
+    }
+    c.execute(c.dialect().dropTableIfExists(marker));
+
+    tell(observer, 637_txt, 8);
+    result.warnings = maintain(c, kind);
+    if (observer.progress)
+        observer.progress(10);
+    return result;
+}
+
+} // namespace update
