@@ -507,6 +507,17 @@ TEST_P(SearchWindowsTest, WindowsInEveryLanguageFit)
         ASSERT_TRUE(search.compositionPane()->isVisible());
         QApplication::processEvents();
         guitest::expectNothingCutOffOrOverlapping(search);
+        // Every limit of the composition pane is read whole.
+        auto* panel =
+            search.compositionPane()->findChild<QTableWidget*>(QStringLiteral("tdbChemSloz"));
+        ASSERT_NE(panel, nullptr);
+        for (int row = 0; row < panel->rowCount(); ++row)
+            for (int column = 0; column < panel->columnCount(); ++column)
+                if (const QTableWidgetItem* item = panel->item(row, column)) {
+                    EXPECT_GE(panel->columnWidth(column),
+                              panel->fontMetrics().horizontalAdvance(item->text()))
+                        << tag.toStdString() << " " << item->text().toStdString();
+                }
         guitest::saveScreenshot(search, QStringLiteral("frmHledani_podle_result_%1").arg(tag));
         search.close();
 

@@ -6,9 +6,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -99,6 +103,29 @@ void CompositionPane::render(const results::CompositionDetail& detail)
         }
     }
     m_notes->setPlainText(detail.notes());
+    // Values such as "0,08 - 0,12%" are read whole in every language: the panel asks for
+    // the room its value columns need, which share what the element columns leave.
+    const QFontMetrics metrics(m_panel->font());
+    const int margin = 2 * m_panel->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    // The value columns share the width equally, so each asks for the widest value of both.
+    int elements = 0;
+    int widestValue = 0;
+    int values = 0;
+    for (int column = 0; column < m_panel->columnCount(); ++column) {
+        int needed = m_panel->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < m_panel->rowCount(); ++row)
+            if (const QTableWidgetItem* item = m_panel->item(row, column))
+                needed = std::max(needed, metrics.horizontalAdvance(item->text()) + margin);
+        if (isValueColumn(column)) {
+            widestValue = std::max(widestValue, needed);
+            ++values;
+        } else {
+            elements += std::max(needed, m_panel->columnWidth(column));
+        }
+    }
+    const int total = 2 * m_panel->frameWidth() + m_panel->verticalScrollBar()->sizeHint().width() +
+                      elements + values * widestValue;
+    m_panel->setMinimumWidth(total);
     // Every element in sight.
     m_panel->setMinimumHeight(m_panel->horizontalHeader()->sizeHint().height() +
                               detail.rowCount() * m_panel->verticalHeader()->defaultSectionSize() +
