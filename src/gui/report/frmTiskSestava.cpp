@@ -115,7 +115,7 @@ frmTiskSestava::frmTiskSestava(ResultWindowHost& host, report::ReportOrigin orig
     });
     resize(controls::twips(*this, 9000), controls::twips(*this, 6400));
     if (app::Settings* settings = host.settings())
-        restoreFormPosition(this, *settings);
+        restoreFormPosition(this, *settings, FirstOpening::AsDesigned);
     refreshGrid();
 }
 

@@ -73,24 +73,23 @@ protected:
 
 } // namespace
 
-bool restoreFormPosition(QWidget* window, const app::Settings& settings, FirstOpening first)
+void restoreFormPosition(QWidget* window, const app::Settings& settings, FirstOpening first)
 {
     if (const auto stored = settings.formGeometry(window->objectName())) {
         setMaximized(window, false);
         window->setGeometry(reachable(stored->normalGeometry, areaOf(window)));
         window->setProperty(NormalGeometryProperty, window->geometry());
         setMaximized(window, stored->state == app::WindowPlacement::State::Maximized);
-        return true;
+        return;
     }
     const app::RestoredPosition position =
         app::parseFormPosition(settings.formPosition(window->objectName()), dpiOf(window));
     if (position.maximized) {
         setMaximized(window, first == FirstOpening::Maximized);
-        return false;
+        return;
     }
     setMaximized(window, false);
     window->move(position.topLeft);
-    return false;
 }
 
 void storeFormPosition(const QWidget* window, app::Settings& settings)

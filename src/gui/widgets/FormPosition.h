@@ -13,9 +13,8 @@ enum class FirstOpening { Maximized, AsDesigned };
 
 // Every window opens as it was last stored (settings "FormGeometry" and "Form" / its object
 // name): maximised or normal at its stored geometry, kept on the screen or in the window area.
-// A window stored minimised opens normal: a window just asked for must be seen. True when a
-// stored size was applied, so the caller does not size the window itself.
-bool restoreFormPosition(QWidget* window, const app::Settings& settings,
+// A window stored minimised opens normal: a window just asked for must be seen.
+void restoreFormPosition(QWidget* window, const app::Settings& settings,
                          FirstOpening first = FirstOpening::Maximized);
 // Stored when it closes, if the user keeps positions ("Position" is "1").
 void storeFormPosition(const QWidget* window, app::Settings& settings);
