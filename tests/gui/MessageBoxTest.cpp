@@ -8,7 +8,10 @@
 #include "widgets/FrmMsgSoubor.h"
 #include "widgets/MessageBoxSeam.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -165,6 +168,24 @@ TEST_F(MessageBoxTest, NothingIsCutOffOrOverlappingInAnyLanguage)
             box.hide();
         }
     }
+}
+
+// A message speaks with the title of the frame the user sees: the window in the main window's
+// area, or a dialog opened from it.
+TEST_F(MessageBoxTest, TheCaptionIsTheTitleOfTheNearestFrame)
+{
+    QMdiArea area;
+    auto* inner = new QWidget;
+    auto* field = new QLabel(inner);
+    QMdiSubWindow* child = area.addSubWindow(inner);
+    child->setWindowTitle(QStringLiteral("Search by grade"));
+    QDialog entry(field);
+    entry.setWindowTitle(QStringLiteral("Chemical composition"));
+    auto* cell = new QLabel(&entry);
+    EXPECT_EQ(speakingWindowCaption(field), QStringLiteral("Search by grade"));
+    EXPECT_EQ(speakingWindowCaption(cell), QStringLiteral("Chemical composition"));
+    EXPECT_EQ(speakingWindowCaption(&entry), QStringLiteral("Chemical composition"));
+    EXPECT_EQ(speakingWindowCaption(nullptr), QString());
 }
 
 TEST_F(MessageBoxTest, FileQuestionSavesOrOverwrites)

@@ -46,11 +46,13 @@ QLabel* iconLabel(QWidget* parent, const char* name, QStyle::StandardPixmap pixm
 
 QString speakingWindowCaption(const QWidget* from)
 {
+    // The nearest frame the user sees: a window inside the main window's area, or a dialog of
+    // its own (a dialog opened from such a window speaks with its own title, not the window's).
     for (const QWidget* w = from; w; w = w->parentWidget()) {
-        if (qobject_cast<const QMdiSubWindow*>(w))
+        if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow())
             return w->windowTitle();
     }
-    return from ? from->window()->windowTitle() : QString();
+    return QString();
 }
 
 FrmMBox::FrmMBox(QWidget* owner)
