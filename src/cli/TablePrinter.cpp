@@ -15,8 +15,18 @@ namespace cli
 namespace
 {
 
+bool needsEscape(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c == QLatin1Char('\\'))
+            return true;
+    return false;
+}
+
 QString tsvField(const QString& text)
 {
+    if (!needsEscape(text))
+        return text; // shares the text: most values are written as they stand
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -107,8 +117,16 @@ void TablePrinter::row(const std::vector<QVariant>& values)
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
                 m_out << '\t';
-            if (!values[i].isNull())
-                m_out << tsvField(plainText(values[i]));
+            const QVariant& value = values[i];
+            if (value.isNull())
+                continue;
+            // Integers and texts, nearly every value of a listing, go straight to the stream.
+            if (value.typeId() == QMetaType::Int)
+                m_out << value.toInt();
+            else if (value.typeId() == QMetaType::QString)
+                m_out << tsvField(value.toString());
+            else
+                m_out << tsvField(plainText(value));
         }
         m_out << '\n';
         return;

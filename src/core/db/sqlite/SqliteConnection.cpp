@@ -222,11 +222,13 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
                 columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
             columnSink(columns);
         }
+        // One buffer for every row: a long listing does not allocate a vector per grade.
+        Connection::Row row;
+        row.reserve(static_cast<size_t>(n));
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             if (!sink)
                 continue;
-            Connection::Row row;
-            row.reserve(static_cast<size_t>(n));
+            row.clear();
             for (int i = 0; i < n; ++i)
                 row.push_back(columnValue(stmt, i));
             sink(row);
