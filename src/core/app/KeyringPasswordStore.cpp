@@ -1,77 +1,56 @@
 #include "app/KeyringPasswordStore.h"
 
-#ifdef BREX_HAVE_KEYCHAIN
-#include <qt6keychain/keychain.h>
+#include "app/KeyringModuleApi.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-#endif
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace app
 {
-
-KeyringPasswordStore::KeyringPasswordStore(const QString& service, int timeoutMilliseconds)
-    : m_service(service), m_timeoutMilliseconds(timeoutMilliseconds)
-{
-}
-
-#ifdef BREX_HAVE_KEYCHAIN
-
 namespace
 {
 
-struct JobOutcome {
-    bool finished = false;
-    QKeychain::Error error = QKeychain::OtherError;
-    QString errorText;
-    QString password;
+struct Module {
+    BrexKeyringCall call = nullptr;
+    QString failure; // why there is no keyring, when call is null
 };
 
-// The jobs deliver their answer through the event loop, which needs the application object.
-bool canRunJobs(QString& why)
+// The keyring module beside the program (an installed program), else where the build made it.
+Module loadModule()
 {
-    if (QCoreApplication::instance())
-        return true;
-    why = QStringLiteral("no application object to receive the keyring's answer");
-    return false;
+#ifdef BREX_KEYRING_MODULE
+    const QString besideProgram = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                                  QStringLiteral("/brex-keyring");
+    auto* library = new QLibrary(besideProgram);
+    if (!library->load()) {
+        library->setFileName(QStringLiteral(BREX_KEYRING_MODULE));
+        if (!library->load())
+            return Module{nullptr, QStringLiteral("the keyring module brex-keyring.so could not "
+                                                  "be loaded (%1)")
+                                       .arg(library->errorString())};
+    }
+    auto call = reinterpret_cast<BrexKeyringCall>(library->resolve("brexKeyringCall"));
+    if (!call)
+        return Module{nullptr, QStringLiteral("the keyring module %1 is from another version")
+                                   .arg(library->fileName())};
+    return Module{call, QString()};
+#else
+    return Module{nullptr, QStringLiteral("built without keyring support")};
+#endif
 }
 
-// Runs one keyring job to its end or to the time-out. A job that times out is left to finish
-// and delete itself; its answer is no longer wanted.
-JobOutcome runJob(QKeychain::Job* job, const QString& account, int timeoutMilliseconds)
+const Module& module()
 {
-    JobOutcome outcome;
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        outcome.finished = true;
-        outcome.error = done->error();
-        outcome.errorText = done->errorString();
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
-            outcome.password = read->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMilliseconds, &loop, &QEventLoop::quit);
-    job->setKey(account);
-    // Never a plain-text file when the keyring is missing.
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    job->start();
-    if (!outcome.finished)
-        loop.exec();
-    if (!outcome.finished)
-        outcome.errorText = QStringLiteral("the keyring did not answer in time");
-    return outcome;
+    static const Module loaded = loadModule();
+    return loaded;
 }
 
-PasswordStore::Status statusOf(const JobOutcome& outcome)
+PasswordStore::Status statusOf(int answer)
 {
-    if (!outcome.finished)
-        return PasswordStore::Status::Unavailable;
-    switch (outcome.error) {
-    case QKeychain::NoError:
+    switch (answer) {
+    case BrexKeyringOk:
         return PasswordStore::Status::Ok;
-    case QKeychain::EntryNotFound:
+    case BrexKeyringNotFound:
         return PasswordStore::Status::NotFound;
     default:
         return PasswordStore::Status::Unavailable;
@@ -80,60 +59,41 @@ PasswordStore::Status statusOf(const JobOutcome& outcome)
 
 } // namespace
 
+KeyringPasswordStore::KeyringPasswordStore(const QString& service, int timeoutMilliseconds)
+    : m_service(service), m_timeoutMilliseconds(timeoutMilliseconds)
+{
+}
+
+PasswordStore::Status KeyringPasswordStore::call(int operation, const QString& account,
+                                                 QString& password)
+{
+    const Module& keyring = module();
+    if (!keyring.call) {
+        m_lastError = keyring.failure;
+        return Status::Unavailable;
+    }
+    m_lastError.clear();
+    return statusOf(keyring.call(operation, &m_service, &account, &password, m_timeoutMilliseconds,
+                                 &m_lastError));
+}
+
 PasswordStore::Loaded KeyringPasswordStore::load(const QString& account)
 {
-    if (!canRunJobs(m_lastError))
-        return Loaded{Status::Unavailable, QString()};
-    const JobOutcome outcome =
-        runJob(new QKeychain::ReadPasswordJob(m_service), account, m_timeoutMilliseconds);
-    m_lastError = outcome.errorText;
-    const Status status = statusOf(outcome);
-    return Loaded{status, status == Status::Ok ? outcome.password : QString()};
+    QString password;
+    const Status status = call(BrexKeyringRead, account, password);
+    return Loaded{status, status == Status::Ok ? password : QString()};
 }
 
 PasswordStore::Status KeyringPasswordStore::save(const QString& account, const QString& password)
 {
-    if (!canRunJobs(m_lastError))
-        return Status::Unavailable;
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setTextData(password);
-    const JobOutcome outcome = runJob(job, account, m_timeoutMilliseconds);
-    m_lastError = outcome.errorText;
-    return statusOf(outcome);
+    QString text = password;
+    return call(BrexKeyringWrite, account, text);
 }
 
 PasswordStore::Status KeyringPasswordStore::remove(const QString& account)
 {
-    if (!canRunJobs(m_lastError))
-        return Status::Unavailable;
-    const JobOutcome outcome =
-        runJob(new QKeychain::DeletePasswordJob(m_service), account, m_timeoutMilliseconds);
-    m_lastError = outcome.errorText;
-    return statusOf(outcome);
+    QString unused;
+    return call(BrexKeyringDelete, account, unused);
 }
-
-#else
-
-// Built without the keyring library: passwords are not kept at all.
-
-PasswordStore::Loaded KeyringPasswordStore::load(const QString&)
-{
-    m_lastError = QStringLiteral("built without keyring support");
-    return Loaded{Status::Unavailable, QString()};
-}
-
-PasswordStore::Status KeyringPasswordStore::save(const QString&, const QString&)
-{
-    m_lastError = QStringLiteral("built without keyring support");
-    return Status::Unavailable;
-}
-
-PasswordStore::Status KeyringPasswordStore::remove(const QString&)
-{
-    m_lastError = QStringLiteral("built without keyring support");
-    return Status::Unavailable;
-}
-
-#endif
 
 } // namespace app

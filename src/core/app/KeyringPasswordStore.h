@@ -5,9 +5,10 @@
 namespace app
 {
 
-// Passwords in the system keyring (Secret Service, KWallet). Each call waits for the keyring's
-// answer for at most the time-out; without a keyring, a running event dispatcher or the keyring
-// library in the build, every call reports Unavailable and nothing is kept anywhere else.
+// Passwords in the system keyring (Secret Service, KWallet), reached through the keyring module
+// loaded by the first call. Each call waits for the keyring's answer for at most the time-out;
+// without a keyring, a running event dispatcher or the keyring module, every call reports
+// Unavailable and nothing is kept anywhere else.
 class KeyringPasswordStore : public PasswordStore
 {
 public:
@@ -22,6 +23,8 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
+    Status call(int operation, const QString& account, QString& password);
+
     QString m_service;
     int m_timeoutMilliseconds;
     QString m_lastError;

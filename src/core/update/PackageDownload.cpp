@@ -1,5 +1,6 @@
 #include "update/PackageDownload.h"
 
+#include "update/LibCurl.h"
 #include "update/UpdateRefused.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <memory>
 
 namespace update
@@ -45,13 +45,6 @@ int onProgress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_o
     return 0;
 }
 
-void ensureCurl()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready)
-        throw UpdateRefused(Refusal::Download, QStringLiteral("the transfer library"));
-}
-
 // The address of a file beside the descriptor.
 QString besideDescriptor(const QString& descriptorUrl, const QString& fileName)
 {
@@ -70,13 +63,14 @@ bool isDownloadAddress(const QString& source)
 bool downloadFile(const QString& url, const QString& target, const DownloadSettings& settings,
                   const DownloadObserver& observer, bool mayBeMissing)
 {
-    ensureCurl();
+    const LibCurl& lib = libCurl();
     const QString partial = target + QStringLiteral(".part");
     QFile file(partial);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw UpdateRefused(Refusal::Download, partial + QStringLiteral(": ") + file.errorString());
     Transfer transfer{&file, &observer, QFileInfo(target).fileName()};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib.curl_easy_init(),
+                                                             lib.curl_easy_cleanup);
     const QByteArray address = url.toUtf8();
     const QByteArray proxy = settings.proxy.toUtf8();
     const QByteArray proxyUser = settings.proxyUser.toUtf8();
@@ -84,32 +78,33 @@ bool downloadFile(const QString& url, const QString& target, const DownloadSetti
     const QByteArray ftpUser = settings.ftpUser.toUtf8();
     const QByteArray ftpPassword = settings.ftpPassword.toUtf8();
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, address.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallSeconds));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBlock);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    lib.curl_easy_setopt(c, CURLOPT_URL, address.constData());
+    lib.curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    lib.curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    lib.curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib.curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT,
+                         static_cast<long>(settings.connectTimeoutSeconds));
+    lib.curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib.curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallSeconds));
+    lib.curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBlock);
+    lib.curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    lib.curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib.curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
     if (!settings.proxy.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        lib.curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
         if (!settings.proxyUser.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+            lib.curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            lib.curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
         }
     }
     if (!settings.ftpUser.isEmpty() && QUrl(url).scheme().toLower() == QLatin1String("ftp")) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, ftpUser.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, ftpPassword.constData());
+        lib.curl_easy_setopt(c, CURLOPT_USERNAME, ftpUser.constData());
+        lib.curl_easy_setopt(c, CURLOPT_PASSWORD, ftpPassword.constData());
     }
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = lib.curl_easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib.curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     file.close();
     if (rc != CURLE_OK) {
         QFile::remove(partial);
@@ -121,8 +116,9 @@ bool downloadFile(const QString& url, const QString& target, const DownloadSetti
                              (rc == CURLE_HTTP_RETURNED_ERROR && (status == 404 || status == 410));
         if (missing && mayBeMissing)
             return false;
-        throw UpdateRefused(Refusal::Download, QStringLiteral("%1 (%2)").arg(
-                                                   url, QString::fromUtf8(curl_easy_strerror(rc))));
+        throw UpdateRefused(
+            Refusal::Download,
+            QStringLiteral("%1 (%2)").arg(url, QString::fromUtf8(lib.curl_easy_strerror(rc))));
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target))

@@ -143,7 +143,10 @@ TEST(KeyringPasswordStore, WithoutAnApplicationObjectReportsUnavailableAtOnce)
     app::KeyringPasswordStore keyring(QStringLiteral("BREX 32 test"), 60000);
     EXPECT_EQ(keyring.save(QStringLiteral("User/Pass"), Password), Status::Unavailable);
     EXPECT_EQ(keyring.load(QStringLiteral("User/Pass")).status, Status::Unavailable);
-    EXPECT_FALSE(keyring.lastError().isEmpty());
+    // The answer comes from the keyring module, loaded on the first call: a module that cannot
+    // be found or lacks its entry point says so instead.
+    EXPECT_TRUE(keyring.lastError().contains(QStringLiteral("application object")))
+        << keyring.lastError().toStdString();
 }
 
 } // namespace
