@@ -1,9 +1,8 @@
 #include "update/LibCurl.h"
 
+#include "db/SharedLibrary.h"
 #include "update/UpdateRefused.h"
 
-#include <QLibrary>
-#include <QStringList>
 #include <memory>
 
 namespace update
@@ -16,28 +15,19 @@ struct Loaded {
     QString failure; // empty when the library is ready
 };
 
-template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 std::unique_ptr<Loaded> load()
 {
     auto loaded = std::make_unique<Loaded>();
-    // Version 4 is the interface of every libcurl since 7.16; the library stays loaded.
-    auto* library = new QLibrary(QStringLiteral("curl"), 4);
-    if (!library->load()) {
+    // Version 4 is the interface of every libcurl since 7.16.
+    db::SharedLibrary library(QStringLiteral("curl"), 4);
+    if (!library.isLoaded()) {
         loaded->failure = QStringLiteral("the transfer library libcurl.so.4 (%1; install the "
                                          "package libcurl4)")
-                              .arg(library->errorString());
+                              .arg(library.errorString());
         return loaded;
     }
     LibCurl& f = loaded->functions;
-#define BREX_RESOLVE(name)                                                                         \
-    if (!resolve(*library, #name, f.name))                                                         \
-        missing << QStringLiteral(#name);
-    QStringList missing;
+#define BREX_RESOLVE(name) library.resolve(#name, f.name);
     BREX_RESOLVE(curl_global_init)
     BREX_RESOLVE(curl_easy_init)
     BREX_RESOLVE(curl_easy_setopt)
@@ -46,12 +36,12 @@ std::unique_ptr<Loaded> load()
     BREX_RESOLVE(curl_easy_strerror)
     BREX_RESOLVE(curl_easy_cleanup)
 #undef BREX_RESOLVE
-    if (!missing.isEmpty())
+    if (!library.missing().isEmpty())
         loaded->failure = QStringLiteral("the transfer library %1, which lacks %2")
-                              .arg(library->fileName(), missing.join(QStringLiteral(", ")));
+                              .arg(library.fileName(), library.missing());
     else if (f.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         loaded->failure = QStringLiteral("the transfer library %1, which failed to start")
-                              .arg(library->fileName());
+                              .arg(library.fileName());
     return loaded;
 }
 

@@ -1,9 +1,8 @@
 #include "db/postgres/LibPq.h"
 
 #include "db/DbError.h"
+#include "db/SharedLibrary.h"
 
-#include <QLibrary>
-#include <QStringList>
 #include <memory>
 
 namespace db
@@ -16,28 +15,19 @@ struct Loaded {
     QString failure; // empty when every function was found
 };
 
-template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 std::unique_ptr<Loaded> load()
 {
     auto loaded = std::make_unique<Loaded>();
-    // Version 5 is the client interface every server since 7.3 speaks; the library stays loaded.
-    auto* library = new QLibrary(QStringLiteral("pq"), 5);
-    if (!library->load()) {
+    // Version 5 is the client interface every server since 7.3 speaks.
+    SharedLibrary library(QStringLiteral("pq"), 5);
+    if (!library.isLoaded()) {
         loaded->failure = QStringLiteral("The PostgreSQL client library libpq.so.5 could not be "
                                          "loaded (%1). Install the package libpq5.")
-                              .arg(library->errorString());
+                              .arg(library.errorString());
         return loaded;
     }
     LibPq& f = loaded->functions;
-#define BREX_RESOLVE(name)                                                                         \
-    if (!resolve(*library, #name, f.name))                                                         \
-        missing << QStringLiteral(#name);
-    QStringList missing;
+#define BREX_RESOLVE(name) library.resolve(#name, f.name);
     BREX_RESOLVE(PQconnectdbParams)
     BREX_RESOLVE(PQstatus)
     BREX_RESOLVE(PQerrorMessage)
@@ -69,10 +59,10 @@ std::unique_ptr<Loaded> load()
     BREX_RESOLVE(PQputCopyData)
     BREX_RESOLVE(PQputCopyEnd)
 #undef BREX_RESOLVE
-    if (!missing.isEmpty())
+    if (!library.missing().isEmpty())
         loaded->failure = QStringLiteral("The PostgreSQL client library %1 is too old: it lacks "
                                          "%2. Install a current libpq5.")
-                              .arg(library->fileName(), missing.join(QStringLiteral(", ")));
+                              .arg(library.fileName(), library.missing());
     return loaded;
 }
 
