@@ -5,6 +5,7 @@
 #include "app/TextTable.h"
 #include "search/frmChemSlozEkv.h"
 #include "support/QtPrinting.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
@@ -249,6 +250,8 @@ TEST_F(SearchCompositionEntryTest, TextsInEveryLanguageFit)
         for (const auto kind : {data::DatabaseKind::Ferrous, data::DatabaseKind::NonFerrous}) {
             open(kind);
             EXPECT_EQ(dialog->windowTitle(), app::txt(103));
+            EXPECT_GE(dialog->width(), widthForCaption(dialog.get(), dialog->windowTitle()))
+                << "the title is cut";
             EXPECT_EQ(dialog->grid()->model()->headerData(0, Qt::Horizontal).toString(),
                       app::txt(521));
             guitest::expectNothingCutOffOrOverlapping(*dialog);

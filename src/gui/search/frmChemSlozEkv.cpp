@@ -7,6 +7,7 @@
 #include "controls/Twips.h"
 #include "equivalents/CompositionTyping.h"
 #include "widgets/Background.h"
+#include "widgets/CaptionWidth.h"
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
 
@@ -42,7 +43,8 @@ frmChemSlozEkv::frmChemSlozEkv(data::DatabaseKind kind, CompositionDialogOptions
                                   : equivalents::CompositionEntry(data::elementList(kind))),
       m_model(new CompositionEntryModel(m_entry, this)),
       m_delegate(new CompositionLimitDelegate(this)), m_grid(new QTableView(this)),
-      m_ok(new QPushButton(this)), m_reset(new QPushButton(this)), m_cancel(new QPushButton(this))
+      m_ok(new QPushButton(this)), m_reset(new QPushButton(this)), m_cancel(new QPushButton(this)),
+      m_titleWidth(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed))
 {
     setObjectName(QStringLiteral("frmChemSlozEkv"));
     setModal(true);
@@ -95,7 +97,8 @@ frmChemSlozEkv::frmChemSlozEkv(data::DatabaseKind kind, CompositionDialogOptions
     }
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid);
+    layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+    layout->addItem(m_titleWidth);
     layout->addSpacing(controls::twips(*this, ButtonGapTwips));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -118,6 +121,12 @@ frmChemSlozEkv::~frmChemSlozEkv()
 void frmChemSlozEkv::NactiTexty()
 {
     setWindowTitle(m_options.caption.isEmpty() ? app::txt(103) : m_options.caption);
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    m_titleWidth->changeSize(widthForCaption(this, windowTitle()) - margins.left() -
+                                 margins.right(),
+                             0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (layout())
+        layout()->invalidate();
     m_ok->setText(app::txt(243));
     m_reset->setText(m_options.restoreTo ? app::txt(386) : app::txt(257));
     m_cancel->setText(app::txt(333));

@@ -13,6 +13,7 @@ class CompositionEntryModel;
 class CompositionLimitDelegate;
 class QMenu;
 class QPushButton;
+class QSpacerItem;
 class QTableView;
 
 namespace app
@@ -87,6 +88,8 @@ private:
     QPushButton* m_ok;
     QPushButton* m_reset;
     QPushButton* m_cancel;
+    // Holds the dialog as wide as its title, which is longer than the grid in some languages.
+    QSpacerItem* m_titleWidth;
     bool m_refusing = false;
 };
 
