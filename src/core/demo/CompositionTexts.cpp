@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace demo
 {
@@ -160,6 +161,15 @@ QString withOthers(QString text, const QString& others, const QString& separator
 }
 
 } // namespace
+
+QString notePhrasesIn(const QString& note, const QString& languagePrefix)
+{
+    const auto& prefixes = languagePrefixes();
+    const auto language = std::find(prefixes.begin(), prefixes.end(), languagePrefix);
+    if (language == prefixes.end())
+        return note;
+    return noteIn(note, static_cast<size_t>(language - prefixes.begin()));
+}
 
 CompositionTexts compositionTexts(const Composition& composition)
 {

@@ -16,4 +16,9 @@ struct CompositionTexts {
 
 CompositionTexts compositionTexts(const Composition& composition);
 
+// A note of the others column, which the data keep in one language only, with its standard
+// phrases ("withdrawn", "now EN ISO 683-1" …) said in the language of the column prefix
+// languagePrefix ("", "sk_", "aj_", "nj_"); the rest of the note stays as it is.
+QString notePhrasesIn(const QString& note, const QString& languagePrefix);
+
 } // namespace demo

@@ -1,5 +1,7 @@
 #include "results/CompositionDetail.h"
 
+#include "demo/CompositionTexts.h"
+
 #include "app/TextTable.h"
 #include "data/SearchForms.h"
 #include "db/Connection.h"
@@ -98,7 +100,8 @@ void CompositionDetail::load(db::Connection& connection, const QString& table, i
         if (!accompanying.isEmpty())
             m_notes += accompanying + ItemEnd;
     }
-    const QString others = field(*record, QStringLiteral("ostatni")).toString().trimmed();
+    const QString others = demo::notePhrasesIn(
+        field(*record, QStringLiteral("ostatni")).toString().trimmed(), m_jazykData);
     if (!others.isEmpty())
         m_notes += others + ItemEnd;
     // The note columns E_po follow the limits of their element, so notes come in element order.

@@ -74,6 +74,33 @@ TEST_P(CompositionDetailTest, FerrousPanelHasTenRowsAndTheRightHalfEndsEmpty)
     EXPECT_EQ(detail.value(0, Side::Left), QString());
 }
 
+TEST_P(CompositionDetailTest, StandardPhrasesOfTheOthersAreSaidInTheDataLanguage)
+{
+    const auto kind = data::DatabaseKind::Ferrous;
+    gradefixture::createGradeDatabase(*connection, kind);
+    gradefixture::addCompositions(
+        *connection, kind,
+        {{7, {{QStringLiteral("C"), 0, 0.07}}, QStringLiteral("W.-Nr. 1.4301; withdrawn")},
+         {8, {{QStringLiteral("C"), 0, 0.07}}, QStringLiteral("now EN 10088-2; Cu max 0,3")}});
+    const struct {
+        QString prefix;
+        int cislo;
+        QString notes;
+    } cases[] = {
+        {QString(), 7, QStringLiteral("W.-Nr. 1.4301; zrušená; ")},
+        {QStringLiteral("nj_"), 7, QStringLiteral("W.-Nr. 1.4301; zurückgezogen; ")},
+        {QStringLiteral("aj_"), 7, QStringLiteral("W.-Nr. 1.4301; withdrawn; ")},
+        {QStringLiteral("sk_"), 8, QStringLiteral("teraz EN 10088-2; Cu max 0,3; ")},
+        // A prefix that is no language of the data leaves the note as it is stored.
+        {QStringLiteral("xx_"), 8, QStringLiteral("now EN 10088-2; Cu max 0,3; ")},
+    };
+    for (const auto& c : cases) {
+        CompositionDetail detail(data::elementList(kind), kind, c.prefix);
+        detail.load(*connection, QStringLiteral("ocvse_ch"), c.cislo);
+        EXPECT_EQ(detail.notes(), c.notes) << c.prefix.toStdString();
+    }
+}
+
 TEST_P(CompositionDetailTest, NonFerrousPanelAndTheAccompanyingElementsInTheLanguage)
 {
     const auto kind = data::DatabaseKind::NonFerrous;
