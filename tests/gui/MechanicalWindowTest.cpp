@@ -84,12 +84,21 @@ TEST_P(MechanicalWindowTest, BrowsingByTypeShowsEveryPageOfAGrade)
     EXPECT_EQ(window->commands().rowCount(), 6);
     EXPECT_TRUE(window->countryText().endsWith(
         QStringLiteral("Konstrukční oceli - Uhlíkové oceli ušlechtilé")));
-
-    // 12 050 on tab 1: usage, types and its tree of conditions.
-    window->tabs()->setCurrentIndex(frmMechTep::BasicTab);
     const qint64 key =
         c.scalar(QStringLiteral("SELECT key_int FROM practm WHERE znacka='12 050'")).toLongLong();
     window->commands().setCurrentRow(results::rowOfKeyFrom(*window->commands().rows(), key));
+    // The types in front: no page of a grade, no grade to find equivalents of or to filter by.
+    for (int tab = frmMechTep::PropertiesTab; tab <= frmMechTep::DiagramTab; ++tab)
+        EXPECT_FALSE(window->tabs()->isTabEnabled(tab)) << tab;
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuEkv"))->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
+
+    // 12 050 on tab 1: usage, types and its tree of conditions; its pages are offered again.
+    window->tabs()->setCurrentIndex(frmMechTep::BasicTab);
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuEkv"))->isEnabled());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuFiltrChS"))->isEnabled());
+    EXPECT_TRUE(window->tabs()->isTabEnabled(frmMechTep::HeatTab));
+    EXPECT_TRUE(window->tabs()->isTabEnabled(frmMechTep::DiagramTab));
     EXPECT_FALSE(window->usageBox()->toPlainText().isEmpty());
     EXPECT_EQ(window->typesBox()->toPlainText(),
               QStringLiteral("Konstrukční oceli\n - Uhlíkové oceli ušlechtilé - Uhlíkové oceli k "

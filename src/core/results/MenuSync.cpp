@@ -64,7 +64,8 @@ QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContex
           << copied(toolbar, QStringLiteral("tlbOprava"), QStringLiteral("mnuOprava"))
           << copied(toolbar, QStringLiteral("tlbEkvZP"), QStringLiteral("mnuEkvZP"))
           << copied(toolbar, QStringLiteral("tlbEkvChS"), QStringLiteral("mnuEkvChS"))
-          << always(QStringLiteral("mnuEkv"), !context.equivalentsWindow)
+          << MenuItemState{QStringLiteral("mnuEkv"), !context.equivalentsWindow,
+                           !context.materialTypesInFront, std::nullopt}
           << copied(toolbar, QStringLiteral("tlbMV"), QStringLiteral("mnuMV"))
           << always(QStringLiteral("mnuKon"));
 
@@ -82,7 +83,8 @@ QList<MenuItemState> SyncMenus(const ToolbarState& toolbar, const MenuSyncContex
     // window's input state) or shows the marked rows, which are no history step.
     items << MenuItemState{QStringLiteral("mnuFiltrChS"), true,
                            toolbar.enabled(QStringLiteral("tlbFil")) &&
-                               !toolbar.down(QStringLiteral("tlbZobOzn")),
+                               !toolbar.down(QStringLiteral("tlbZobOzn")) &&
+                               !context.materialTypesInFront,
                            std::nullopt};
     return items;
 }

@@ -23,6 +23,9 @@ struct MenuSyncContext {
     bool equivalentsWindow = false; // frmEkvivalent
     // The window's caption holds text 385: marking all is not offered there.
     bool compositionEquivalents = false;
+    // The properties window shows its material types: no grade is in front to find the
+    // equivalents of or to filter by composition.
+    bool materialTypesInFront = false;
 };
 
 // `SyncMenus`: the popup menu's items made to follow the active window's toolbar. Which items

@@ -253,8 +253,10 @@ void frmMechTep::onCurrentRowChanged(int row)
     grade.druh = core.currentValue(QStringLiteral("druh")).toString();
     grade.hasHeatTreatment = core.currentValue(QStringLiteral("tepvl")).isValid();
     grade.hasDiagrams = core.currentValue(QStringLiteral("diag")).isValid();
-    m_tabs->setTabEnabled(HeatTab, grade.hasHeatTreatment);
-    m_tabs->setTabEnabled(DiagramTab, grade.hasDiagrams);
+    // While the material types are in front, the grade's pages wait for the grade list.
+    const bool gradeInFront = m_tabs->currentIndex() != TypeTab;
+    m_tabs->setTabEnabled(HeatTab, gradeInFront && grade.hasHeatTreatment);
+    m_tabs->setTabEnabled(DiagramTab, gradeInFront && grade.hasDiagrams);
     m_tabs->setTabEnabled(PropertiesTab, false);
     if (grade.key == 0) {
         m_usage->clear();
@@ -279,7 +281,7 @@ void frmMechTep::onCurrentRowChanged(int row)
     showConditionTree(*m_conditions, m_conditionNodes);
     if (!page.properties.empty()) {
         m_properties->showLines(page.properties, tableHeading());
-        m_tabs->setTabEnabled(PropertiesTab, true);
+        m_tabs->setTabEnabled(PropertiesTab, gradeInFront);
     }
 }
 
@@ -344,6 +346,9 @@ void frmMechTep::onTabChanged(int index)
         }
         break;
     case BasicTab:
+        // Back from the types: the current grade's pages are offered again.
+        if (left == TypeTab)
+            onCurrentRowChanged(core.currentRow());
         grid()->setFocus();
         break;
     case PropertiesTab:
@@ -364,6 +369,7 @@ void frmMechTep::onTabChanged(int index)
     default:
         break;
     }
+    SyncMenus();
 }
 
 void frmMechTep::showAllTypes()
@@ -401,8 +407,13 @@ void frmMechTep::chooseType(const QString& code)
 {
     if (!mechanicalWindow().chooseType(code))
         ShowMessage(this, app::txt(504));
-    if (QAction* item = host().menuItem(QStringLiteral("mnuEkv")))
-        item->setEnabled(false);
+}
+
+results::MenuSyncContext frmMechTep::menuSyncContext() const
+{
+    results::MenuSyncContext context;
+    context.materialTypesInFront = m_tabs->currentIndex() == TypeTab;
+    return context;
 }
 
 void frmMechTep::toggleWholeTree()

@@ -51,6 +51,7 @@ public:
 protected:
     void onTableLoaded() override;
     void onCurrentRowChanged(int row) override;
+    results::MenuSyncContext menuSyncContext() const override;
     void changeEvent(QEvent* event) override;
 
 private:
