@@ -90,10 +90,12 @@ QString copyOfGoodPackage(const QString& folder)
     return QDir(folder).filePath(good.fileName());
 }
 
+// Pictures of the windows for a person to look at, when BREX_TEST_SHOTS names a folder.
 void saveShot(QWidget& window, const QString& name)
 {
-    if (QDir().mkpath(QStringLiteral("/tmp/shots-update")))
-        window.grab().save(QStringLiteral("/tmp/shots-update/%1.png").arg(name));
+    const QString shots = qEnvironmentVariable("BREX_TEST_SHOTS");
+    if (!shots.isEmpty() && QDir().mkpath(shots))
+        window.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
 }
 
 class UpdateWindowTest : public ShellBothBackends
@@ -145,6 +147,7 @@ protected:
     {
         whenShown<gui::FrmHeslo>([password](gui::FrmHeslo& dialog) {
             QTest::keyClicks(dialog.passwordField(), password);
+            saveShot(dialog, QStringLiteral("password"));
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")),
                               Qt::LeftButton);
         });
@@ -272,10 +275,14 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
         const QString descriptor = copyOfGoodPackage(folder.filePath(QLatin1String(c.name)));
         c.spoil(descriptor);
         bool shot = false;
-        MessageBoxSeam::setInspector([&](QDialog&) {
+        QString note;
+        MessageBoxSeam::setInspector([&](QDialog& box) {
             if (!shot && updateWindow()) {
                 shot = true;
+                const QTableWidget* log = updateWindow()->log();
+                note = log->item(log->rowCount() - 1, 2)->text();
                 saveShot(*updateWindow(), QStringLiteral("refused-%1").arg(c.text));
+                saveShot(box, QStringLiteral("refused-%1-message").arg(c.text));
             }
         });
         startFromDisk(descriptor);
@@ -284,6 +291,7 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
         ASSERT_FALSE(MessageBoxSeam::shown().isEmpty());
         EXPECT_TRUE(MessageBoxSeam::shown().constFirst().text.startsWith(app::txt(c.text)))
             << MessageBoxSeam::shown().constFirst().text.toStdString();
+        EXPECT_EQ(note, app::txt(c.text));
         expectDataUnchanged();
         EXPECT_TRUE(main->session().isConnected());
     }

@@ -229,6 +229,8 @@ void UpdateProcedure::tellRefusal(const update::UpdateRefused& refusal)
 
 void UpdateProcedure::refused(const update::UpdateRefused& refusal)
 {
+    // The log shows where the update stopped and why, beside the message.
+    m_window->setNote(app::txt(refusal.text()));
     tellRefusal(refusal);
     if (m_source == UpdateSource::Pending) {
         // A month applied in the meantime leaves nothing to wait for; any other failure
