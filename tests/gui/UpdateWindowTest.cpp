@@ -326,18 +326,37 @@ TEST_P(UpdateWindowTest, CancelStopsTheUpdateAndLeavesTheOldData)
     expectDataUnchanged();
 }
 
-TEST_P(UpdateWindowTest, PackageOverHttpIsNamedByTheUpdatePassword)
+TEST_P(UpdateWindowTest, PackageOverFtpOrHttpIsNamedByTheUpdatePassword)
 {
-    LoopbackServer http(LoopbackServer::Protocol::Http, QFileInfo(demoPackages().good).path());
+    const QString served = QFileInfo(demoPackages().good).path();
+    LoopbackServer ftp(LoopbackServer::Protocol::Ftp, served);
+    LoopbackServer http(LoopbackServer::Protocol::Http, served);
+    ASSERT_FALSE(ftp.address().isEmpty()) << ftp.failure().toStdString();
     ASSERT_FALSE(http.address().isEmpty()) << http.failure().toStdString();
+    settings->setValue(app::SettingKey::FtpServer, ftp.address());
+    settings->setValue(app::SettingKey::FtpFolder, QStringLiteral("/"));
     settings->setValue(app::SettingKey::HttpServer, http.address());
     settings->setValue(app::SettingKey::HttpFolder, QStringLiteral("/"));
-    // Spaces round the password are not part of it.
+
+    // FTP, logged in anonymously; spaces round the password are not part of it.
+    settings->setValue(app::SettingKey::NormalOrFTP, QStringLiteral("True"));
     startFromInternet(QStringLiteral(" aktual "));
     waitForOutcome();
     ASSERT_TRUE(updateWindow() && updateWindow()->completed())
         << shownTexts().join(QLatin1Char('\n')).toStdString();
     expectDemoData();
+    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!updateWindow());
+    logIn(server->params());
+    before = testsupport::databaseDigest(*database);
+
+    // The same package over HTTP: its month is known from the descriptor alone.
+    settings->setValue(app::SettingKey::NormalOrFTP, QStringLiteral("False"));
+    MessageBoxSeam::clearShown();
+    startFromInternet(QStringLiteral("aktual"));
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(628)});
+    expectDataUnchanged();
 }
 
 TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
@@ -401,7 +420,8 @@ TEST_P(UpdateWindowTest, DataNeedingANewerProgramWaitForItsNextStart)
 
 TEST_P(UpdateWindowTest, PendingDataPhaseCompletesAtTheNextStart)
 {
-    update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()), nullptr);
+    update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()),
+                         data::DatabaseKind::Ferrous, nullptr);
     setPending(QStringLiteral("Z"), QStringLiteral("2026"), QStringLiteral("11"));
     main.reset();
     startProgram();
@@ -420,7 +440,8 @@ TEST_P(UpdateWindowTest, FailedPendingPhaseIsKeptOnlyWhenTheUserSaysSo)
         SCOPED_TRACE(keep ? "kept" : "given up");
         // The kept copy has lost a part.
         const QString staged =
-            update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()), nullptr);
+            update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()),
+                                 data::DatabaseKind::Ferrous, nullptr);
         QFile::remove(staged.left(staged.size() - 2) + QStringLiteral("00"));
         setPending(QStringLiteral("Z"), QStringLiteral("2026"), QStringLiteral("11"));
         main.reset();

@@ -46,7 +46,7 @@ QString stagingFolder(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("aktual/staged"));
 }
 
-QString stagePackage(const QString& descriptorPath, const QString& folder,
+QString stagePackage(const QString& descriptorPath, const QString& folder, data::DatabaseKind kind,
                      const std::atomic<bool>* cancel,
                      const std::function<void(const PackageDescriptor&)>& accept)
 {
@@ -59,7 +59,9 @@ QString stagePackage(const QString& descriptorPath, const QString& folder,
     if (!file.open(QIODevice::ReadOnly) || file.size() > MostDescriptorBytes)
         throw UpdateRefused(Refusal::Descriptor, descriptorFile.fileName());
     const QByteArray line = file.readAll();
-    const PackageDescriptor descriptor = parseDescriptor(line, kindOfDescriptor(descriptorPath));
+    if (kindOfDescriptor(descriptorPath) != kind)
+        throw UpdateRefused(Refusal::OtherDatabase, descriptorFile.fileName());
+    const PackageDescriptor descriptor = parseDescriptor(line, kind);
     if (accept)
         accept(descriptor);
     if (inPlace)

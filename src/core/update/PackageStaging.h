@@ -18,10 +18,10 @@ QString stagingFolder(const QString& dataFolder);
 // Copies the descriptor, every part it names and the signature beside it into `folder`, which
 // is emptied first, and returns the copy's descriptor; `accept` may refuse the descriptor
 // (a month already applied) before anything is copied. A package already in `folder` is used
-// where it is. Throws UpdateRefused: Descriptor / OtherDatabase for a descriptor that is not
-// one, PartsIncomplete for a part that is missing, Cancelled when `cancel` is set between
-// blocks.
-QString stagePackage(const QString& descriptorPath, const QString& folder,
+// where it is. Throws UpdateRefused: Descriptor for a descriptor that is not one,
+// OtherDatabase for a package of the other kind, PartsIncomplete for a part that is missing,
+// Cancelled when `cancel` is set between blocks.
+QString stagePackage(const QString& descriptorPath, const QString& folder, data::DatabaseKind kind,
                      const std::atomic<bool>* cancel,
                      const std::function<void(const PackageDescriptor&)>& accept = {});
 

@@ -85,8 +85,9 @@ void UpdateProcedure::begin()
         fetch = keptCopy();
         break;
     }
+    // Nothing chosen changes nothing, not even a data phase kept for a later start.
     if (!fetch) {
-        finish(m_source == UpdateSource::Pending);
+        finish(true);
         return;
     }
     run(*fetch);
@@ -100,7 +101,7 @@ std::optional<UpdateProcedure::Fetch> UpdateProcedure::chooseFromDisk()
     if (chosen.isEmpty())
         return std::nullopt;
     return [this, chosen](UpdateJob& job) {
-        return update::stagePackage(chosen, m_staging, job.cancelFlag(),
+        return update::stagePackage(chosen, m_staging, m_kind, job.cancelFlag(),
                                     [this](const update::PackageDescriptor& descriptor) {
                                         refuseAppliedMonth(descriptor);
                                     });

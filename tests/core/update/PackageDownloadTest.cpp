@@ -23,17 +23,7 @@ namespace
 
 using testsupport::LoopbackServer;
 using update::Refusal;
-
-Refusal refusalOf(const std::function<void()>& download)
-{
-    try {
-        download();
-    } catch (const update::UpdateRefused& e) {
-        return e.reason();
-    }
-    ADD_FAILURE() << "the download went through";
-    return Refusal::Database;
-}
+using updatetest::refusalOf;
 
 // Nothing of a broken transfer looks like a file.
 void expectEmpty(const QString& folder)

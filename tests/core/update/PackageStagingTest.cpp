@@ -15,6 +15,7 @@ namespace
 {
 
 using update::Refusal;
+using updatetest::refusalOf;
 
 class PackageStagingTest : public ::testing::Test
 {
@@ -26,17 +27,6 @@ protected:
             folder.filePath(QStringLiteral("disk")),
             {{QStringLiteral("aktual/str.txt"), QByteArray(300000, 'a')}}, keys.privateKey);
         staging = update::stagingFolder(folder.filePath(QStringLiteral("data")));
-    }
-
-    Refusal refusalOf(const std::function<void()>& stage)
-    {
-        try {
-            stage();
-        } catch (const update::UpdateRefused& e) {
-            return e.reason();
-        }
-        ADD_FAILURE() << "the package was staged";
-        return Refusal::Database;
     }
 
     QTemporaryDir folder;
@@ -53,7 +43,8 @@ TEST_F(PackageStagingTest, CopyIsWholeAndStaysWhatItWasWhenTheDiskChanges)
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
 
-    const QString staged = update::stagePackage(source, staging, nullptr);
+    const QString staged =
+        update::stagePackage(source, staging, data::DatabaseKind::Ferrous, nullptr);
     EXPECT_EQ(QFileInfo(staged).absolutePath(), QFileInfo(staging).absoluteFilePath());
     EXPECT_FALSE(leftover.exists());
     EXPECT_EQ(update::stagedDescriptor(staging, QStringLiteral(".zaf")), staged);
@@ -64,7 +55,7 @@ TEST_F(PackageStagingTest, CopyIsWholeAndStaysWhatItWasWhenTheDiskChanges)
     part.close();
     EXPECT_NO_THROW(update::checkPackageFiles(staged, data::DatabaseKind::Ferrous, keys.publicKey));
     // A package already in the folder is taken where it is.
-    EXPECT_EQ(update::stagePackage(staged, staging, nullptr), staged);
+    EXPECT_EQ(update::stagePackage(staged, staging, data::DatabaseKind::Ferrous, nullptr), staged);
     EXPECT_TRUE(QFileInfo::exists(update::partFileName(staged, 0)));
 
     update::removeStaging(staging);
@@ -74,12 +65,19 @@ TEST_F(PackageStagingTest, CopyIsWholeAndStaysWhatItWasWhenTheDiskChanges)
 
 TEST_F(PackageStagingTest, RefusalsComeBeforeOrDuringTheCopy)
 {
+    // A ferrous package while the non-ferrous database is open.
+    EXPECT_EQ(refusalOf([&] {
+                  update::stagePackage(source, staging, data::DatabaseKind::NonFerrous, nullptr);
+              }),
+              Refusal::OtherDatabase);
     std::atomic<bool> cancel{true};
-    EXPECT_EQ(refusalOf([&] { update::stagePackage(source, staging, &cancel); }),
+    EXPECT_EQ(refusalOf([&] {
+                  update::stagePackage(source, staging, data::DatabaseKind::Ferrous, &cancel);
+              }),
               Refusal::Cancelled);
     // The month is refused before a part is copied.
     EXPECT_EQ(refusalOf([&] {
-                  update::stagePackage(source, staging, nullptr,
+                  update::stagePackage(source, staging, data::DatabaseKind::Ferrous, nullptr,
                                        [](const update::PackageDescriptor& d) {
                                            EXPECT_EQ(d.month, 11);
                                            throw update::UpdateRefused(Refusal::AlreadyPerformed);
@@ -87,13 +85,17 @@ TEST_F(PackageStagingTest, RefusalsComeBeforeOrDuringTheCopy)
               }),
               Refusal::AlreadyPerformed);
     QFile::remove(update::partFileName(source, 0));
-    EXPECT_EQ(refusalOf([&] { update::stagePackage(source, staging, nullptr); }),
+    EXPECT_EQ(refusalOf([&] {
+                  update::stagePackage(source, staging, data::DatabaseKind::Ferrous, nullptr);
+              }),
               Refusal::PartsIncomplete);
     QFile descriptor(source);
     ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly | QIODevice::Truncate));
     descriptor.write("<html>not found</html>");
     descriptor.close();
-    EXPECT_EQ(refusalOf([&] { update::stagePackage(source, staging, nullptr); }),
+    EXPECT_EQ(refusalOf([&] {
+                  update::stagePackage(source, staging, data::DatabaseKind::Ferrous, nullptr);
+              }),
               Refusal::Descriptor);
 }
 
