@@ -369,6 +369,12 @@ TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && !updateWindow()->log()->item(0, 2)->text().isEmpty(),
                              10000);
     saveShot(*updateWindow(), QStringLiteral("download-%1").arg(static_cast<int>(GetParam())));
+    // Closing the main window does not end the program under the update, nor ask to.
+    main->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(endedWith.has_value());
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_NE(updateWindow(), nullptr);
     QElapsedTimer answered;
     answered.start();
     QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);

@@ -838,7 +838,10 @@ void MdiBrex::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // The window manager's close is the exit command: the user is asked first.
+    // The window manager's close is the exit command: the user is asked first. While an
+    // update works on the connection the program does not end under it; the update window
+    // offers the exit once the update is over.
     event->ignore();
-    QTimer::singleShot(0, this, &MdiBrex::Konec);
+    if (!m_updating)
+        QTimer::singleShot(0, this, &MdiBrex::Konec);
 }
