@@ -7,6 +7,7 @@
 #include "app/StoredPasswords.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
+#include "update/DownloadConfiguration.h"
 #include "update/PackageBuilder.h"
 #include "update/PackageDownload.h"
 #include "update/PackageLoader.h"
@@ -62,17 +63,8 @@ QByteArray publicKey(const QCommandLineParser& parser)
 // The proxy of the settings dialog; its password from the keyring.
 update::DownloadSettings downloadSettings()
 {
-    const app::Settings settings;
-    update::DownloadSettings out;
-    const QString host = settings.value(app::SettingKey::ProxyAdres);
-    if (!host.isEmpty()) {
-        const QString port = settings.value(app::SettingKey::ProxyPort);
-        out.proxy = port.isEmpty() ? host : host + QLatin1Char(':') + port;
-        out.proxyUser = settings.value(app::SettingKey::ProxyUser);
-        app::KeyringPasswordStore keyring;
-        out.proxyPassword = app::loadProxyPassword(keyring).password;
-    }
-    return out;
+    app::KeyringPasswordStore keyring;
+    return update::downloadSettingsOf(app::Settings(), keyring);
 }
 
 QString refusalText(const update::UpdateRefused& e, int jazyk)

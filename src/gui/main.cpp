@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/ShellStartup.h"
 #include "app/SystemServices.h"
+#include "app/UpdateWindowSetup.h"
 #include "shell/ShellCaptions.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         installSearchWindows(*main, resultWindowHost(*main));
         installEquivalentsWindows(*main, resultWindowHost(*main));
         installMechanicalWindow(*main, resultWindowHost(*main));
+        installUpdateWindow(*main);
     }
     return QApplication::exec();
 }

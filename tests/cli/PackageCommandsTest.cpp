@@ -1,5 +1,5 @@
 #include "CliTestSupport.h"
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 using clitest::CliRun;
-using clitest::LoopbackServer;
 using clitest::runCli;
+using testsupport::LoopbackServer;
 
 namespace
 {

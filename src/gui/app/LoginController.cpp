@@ -67,7 +67,7 @@ LoginController::~LoginController()
     delete m_dialog;
 }
 
-void LoginController::showDialog()
+void LoginController::loadLoginOnce()
 {
     if (!m_loginKnown) {
         m_login = app::loadLoginSettings(*m_env.settings, *m_env.passwords);
@@ -75,6 +75,11 @@ void LoginController::showDialog()
             m_login.server = EmbeddedStore;
         m_loginKnown = true;
     }
+}
+
+void LoginController::showDialog()
+{
+    loadLoginOnce();
     if (!m_dialog) {
         m_dialog = new FrmLogin(&m_main);
         connect(m_dialog, &FrmLogin::continueRequested, this, &LoginController::Pripoj);
@@ -135,6 +140,12 @@ bool LoginController::PripojDatabazi(const db::ConnectionParams& server, const Q
 void LoginController::connectDatabase(const QString& database)
 {
     PripojDatabazi(serverParams(), database);
+}
+
+bool LoginController::connectPending(const QString& database)
+{
+    loadLoginOnce();
+    return PripojDatabazi(serverParams(), database);
 }
 
 void LoginController::react(const app::LoginProblem& problem)

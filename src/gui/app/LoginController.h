@@ -31,8 +31,12 @@ public:
     // Opens that database with this run's login (`ChooseDatabase`); a problem is reported and,
     // unless the program ends, the login dialog opens again.
     void connectDatabase(const QString& database);
+    // Opens that database with the saved login, without the dialog (a pending update's data
+    // phase). A problem is reported and the dialog opens; false then.
+    bool connectPending(const QString& database);
 
 private:
+    void loadLoginOnce();
     void Pripoj();
     bool PripojDatabazi(const db::ConnectionParams& server, const QString& database);
     db::ConnectionParams serverParams() const;

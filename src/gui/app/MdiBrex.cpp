@@ -241,10 +241,39 @@ void MdiBrex::startUp()
     placeTitleScreen();
     m_title->show();
     m_timer.start();
-    // A pending second update phase is taken over by the update window once it exists; until
-    // then the program logs in as usual and leaves the pending update for it.
     app::WriteTrace(QStringLiteral("Kontrola zda nebezi aktualizace"));
+    if (const std::optional<update::PendingUpdate> pending =
+            update::readPendingUpdate(*m_env.settings)) {
+        // The update window is installed after the start: it takes over once the program runs.
+        QTimer::singleShot(0, this, [this, p = *pending] { resumePendingUpdate(p); });
+        return;
+    }
     m_login->showDialog();
+}
+
+void MdiBrex::resumePendingUpdate(const update::PendingUpdate& pending)
+{
+    if (m_pendingUpdateStart)
+        m_pendingUpdateStart(pending);
+    else
+        m_login->showDialog();
+}
+
+void MdiBrex::setPendingUpdateStart(std::function<void(const update::PendingUpdate&)> start)
+{
+    m_pendingUpdateStart = std::move(start);
+}
+
+bool MdiBrex::connectPendingDatabase(data::DatabaseKind database)
+{
+    app::WriteTrace(QStringLiteral("Dokonceni odlozene aktualizace"));
+    return m_login->connectPending(data::databaseName(database));
+}
+
+void MdiBrex::setUpdating(bool updating)
+{
+    m_updating = updating;
+    ShowProgress(updating);
 }
 
 // ---- the language and the captions ----
@@ -720,7 +749,7 @@ void MdiBrex::onTimer()
         m_title->setMode(tick.title);
         placeTitleScreen();
     }
-    if (++m_ticks % TicksPerHeartbeat == 0)
+    if (++m_ticks % TicksPerHeartbeat == 0 && !m_updating)
         m_session->heartbeat();
 }
 
@@ -809,7 +838,10 @@ void MdiBrex::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // The window manager's close is the exit command: the user is asked first.
+    // The window manager's close is the exit command: the user is asked first. While an
+    // update works on the connection the program does not end under it; the update window
+    // offers the exit once the update is over.
     event->ignore();
-    QTimer::singleShot(0, this, &MdiBrex::Konec);
+    if (!m_updating)
+        QTimer::singleShot(0, this, &MdiBrex::Konec);
 }

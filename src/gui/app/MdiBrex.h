@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "shell/MainWindowState.h"
 #include "shell/OpenedWindow.h"
+#include "update/PendingUpdate.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -85,6 +86,15 @@ public:
     // their commands are disabled.
     void setDialogLauncher(DialogLauncher* launcher);
     void setWindowOpener(OpenedWindow window, std::function<void()> opener);
+    // Takes over a start that finds a data phase pending; until installed such a start logs
+    // in as usual and the phase keeps waiting.
+    void setPendingUpdateStart(std::function<void(const update::PendingUpdate&)> start);
+    // The pending phase's database opened with the saved login; false when that failed and
+    // the login dialog is open instead.
+    bool connectPendingDatabase(data::DatabaseKind database);
+    // While an update works on the connection: the progress bar shows and the presence
+    // heartbeat, which uses the same connection, waits.
+    void setUpdating(bool updating);
 
     // Called by the login once a database is open: caption, title screen, menus.
     void databaseOpened(const QString& server);
@@ -122,6 +132,7 @@ private:
     void fillWindowList();
     void placeTitleScreen();
     void unload();
+    void resumePendingUpdate(const update::PendingUpdate& pending);
 
     void setWanted(const QString& item, bool enabled);
     void applyEnabled(const QString& item);
@@ -147,6 +158,8 @@ private:
     QHash<QString, std::function<void()>> m_ownCommands;
     DialogLauncher* m_launcher = nullptr;
     std::map<OpenedWindow, std::function<void()>> m_openers;
+    std::function<void(const update::PendingUpdate&)> m_pendingUpdateStart;
+    bool m_updating = false;
     QHash<QString, bool> m_wanted;
     bool m_databaseMenusOn = false;
     bool m_unloaded = false;

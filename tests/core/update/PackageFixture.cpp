@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace updatetest
 {
@@ -64,6 +65,17 @@ QString writeRawPackage(const QString& folder,
     manifest.open(QIODevice::WriteOnly);
     manifest.write(update::signedManifest(descriptor, {part}, privateKey));
     return descriptor;
+}
+
+update::Refusal refusalOf(const std::function<void()>& attempt)
+{
+    try {
+        attempt();
+    } catch (const update::UpdateRefused& e) {
+        return e.reason();
+    }
+    ADD_FAILURE() << "not refused";
+    return update::Refusal::Database;
 }
 
 } // namespace updatetest

@@ -2,6 +2,9 @@
 
 #include "update/PackageDescriptor.h"
 #include "update/PackageSignature.h"
+#include "update/UpdateRefused.h"
+
+#include <functional>
 
 #include <QByteArray>
 #include <QString>
@@ -25,5 +28,8 @@ void fillSmallDatabase(db::Connection& c, const QString& designationPrefix);
 QString writeRawPackage(const QString& folder,
                         const std::vector<std::pair<QString, QByteArray>>& entries,
                         const QByteArray& privateKey, int month = 11);
+
+// The reason the attempt was refused for; a failure of the test when it went through.
+update::Refusal refusalOf(const std::function<void()>& attempt);
 
 } // namespace updatetest

@@ -1,0 +1,493 @@
+// The update window over the main window: a package from disk and over HTTP replaces the data
+// of either backend and asks for a new login; a broken package, a cancel and a stalled server
+// change nothing; a data phase waiting for a newer program is kept, resumed at the next start
+// and, when it fails there, kept or given up as the user says.
+
+#include "ResultsTestHost.h"
+#include "ShellFixture.h"
+#include "core/results/DemoData.h"
+#include "support/DatabaseDigest.h"
+#include "support/LoopbackServer.h"
+
+#include "app/UpdateWindowSetup.h"
+#include "data/PerformedUpdates.h"
+#include "update/FrmAktualizace.h"
+#include "update/FrmHeslo.h"
+#include "update/PackageBuilder.h"
+#include "update/PackageSignature.h"
+#include "update/PackageStaging.h"
+#include "update/PendingUpdate.h"
+#include "widgets/FileDialogSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace guitest
+{
+namespace
+{
+
+using testsupport::LoopbackServer;
+
+constexpr int UpdateMilliseconds = 120000;
+
+const update::SigningKeys& testKeys()
+{
+    static const update::SigningKeys keys = update::generateSigningKeys();
+    return keys;
+}
+
+// Packages of the ferrous demonstration database, made once for the whole run: the month
+// 2026-11, signed with the test key; "newer" also needs a program version not yet made.
+struct DemoPackages {
+    QTemporaryDir folder;
+    QString good;
+    QString newer;
+    QString gradesDigest; // of the demonstration data the good package carries
+    qint64 grades = 0;
+};
+
+const DemoPackages& demoPackages()
+{
+    static const DemoPackages* packages = [] {
+        auto* made = new DemoPackages;
+        const auto demo =
+            resultstest::demoServer(db::Backend::Sqlite).connect(QStringLiteral("BREX32_Z"));
+        update::BuildOptions options;
+        options.year = 26;
+        options.month = 11;
+        options.privateKey = testKeys().privateKey;
+        options.partBytes = 1 << 20;
+        options.outputFolder = made->folder.filePath(QStringLiteral("good"));
+        made->good =
+            update::buildPackage(*demo, data::DatabaseKind::Ferrous, options).descriptorPath;
+        options.outputFolder = made->folder.filePath(QStringLiteral("newer"));
+        options.leastProgramVersion = QStringLiteral("99.0.0");
+        made->newer =
+            update::buildPackage(*demo, data::DatabaseKind::Ferrous, options).descriptorPath;
+        made->grades = demo->scalar(QStringLiteral("SELECT COUNT(*) FROM vse")).toLongLong();
+        return made;
+    }();
+    return *packages;
+}
+
+// A copy of the good package, to be spoiled by the test.
+QString copyOfGoodPackage(const QString& folder)
+{
+    const QFileInfo good(demoPackages().good);
+    QDir().mkpath(folder);
+    for (const QFileInfo& file : good.dir().entryInfoList(QDir::Files))
+        QFile::copy(file.absoluteFilePath(), QDir(folder).filePath(file.fileName()));
+    return QDir(folder).filePath(good.fileName());
+}
+
+// Pictures of the windows for a person to look at, when BREX_TEST_SHOTS names a folder.
+void saveShot(QWidget& window, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("BREX_TEST_SHOTS");
+    if (!shots.isEmpty() && QDir().mkpath(shots))
+        window.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+}
+
+class UpdateWindowTest : public ShellBothBackends
+{
+protected:
+    void SetUp() override
+    {
+        ShellBothBackends::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createDatabases(*server, {QStringLiteral("BREX32_Z")});
+        settings->setValue(app::SettingKey::UpdatePublicKey,
+                           QString::fromLatin1(testKeys().publicKey));
+        startProgram();
+        logIn(server->params());
+        ASSERT_EQ(main->Databaze(), data::DatabaseChoice::Ferrous);
+        database = server->connect(QStringLiteral("BREX32_Z"));
+        before = testsupport::databaseDigest(*database);
+    }
+
+    void TearDown() override
+    {
+        FileDialogSeam::clear();
+        database.reset();
+        ShellBothBackends::TearDown();
+    }
+
+    // The program as it starts, with the update window installed.
+    void startProgram()
+    {
+        startMainWindow(server->params().databasePrefix);
+        installUpdateWindow(*main);
+    }
+
+    gui::FrmAktualizace* updateWindow() const
+    {
+        return main ? main->findChild<gui::FrmAktualizace*>() : nullptr;
+    }
+
+    void startFromDisk(const QString& descriptor)
+    {
+        FileDialogSeam::setNextFileName(descriptor);
+        QAction* item = main->menuItem(QStringLiteral("mnuDisk"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+
+    void startFromInternet(const QString& password)
+    {
+        whenShown<gui::FrmHeslo>([password](gui::FrmHeslo& dialog) {
+            QTest::keyClicks(dialog.passwordField(), password);
+            saveShot(dialog, QStringLiteral("password"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+        });
+        QAction* item = main->menuItem(QStringLiteral("mnuInternet"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+
+    // Waits until the update has gone through (the button says OK) or the window has closed.
+    void waitForOutcome()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow() || updateWindow()->completed(),
+                                 UpdateMilliseconds);
+    }
+
+    QStringList loggedSteps() const
+    {
+        QStringList steps;
+        const QTableWidget* log = updateWindow()->log();
+        for (int row = 0; row < log->rowCount(); ++row)
+            steps << log->item(row, 0)->text();
+        return steps;
+    }
+
+    void expectDataUnchanged()
+    {
+        EXPECT_EQ(testsupport::databaseDigest(*database), before);
+        EXPECT_FALSE(QFileInfo::exists(update::stagingFolder(dataFolder())));
+    }
+
+    void expectDemoData()
+    {
+        EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM vse")).toLongLong(),
+                  demoPackages().grades);
+        EXPECT_TRUE(data::updatePerformed(*database, 2026, 11));
+    }
+
+    QString dataFolder() const { return folder.filePath(QStringLiteral("data")); }
+
+    void setPending(const QString& kind, const QString& year, const QString& month)
+    {
+        settings->setValue(app::SettingKey::Aktual, kind);
+        settings->setValue(app::SettingKey::AktualRok, year);
+        settings->setValue(app::SettingKey::AktualMesic, month);
+    }
+
+    bool pendingSettingsEmpty() const
+    {
+        return settings->value(app::SettingKey::Aktual).isEmpty() &&
+               settings->value(app::SettingKey::AktualRok).isEmpty() &&
+               settings->value(app::SettingKey::AktualMesic).isEmpty();
+    }
+
+    std::unique_ptr<db::Connection> database;
+    QString before;
+};
+
+TEST_P(UpdateWindowTest, PackageFromDiskReplacesTheDataAndAsksForANewLogin)
+{
+    startFromDisk(demoPackages().good);
+    waitForOutcome();
+    gui::FrmAktualizace* window = updateWindow();
+    ASSERT_NE(window, nullptr) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    saveShot(*window, QStringLiteral("completed-%1").arg(static_cast<int>(GetParam())));
+    EXPECT_EQ(loggedSteps(), QStringList({app::txt(675), app::txt(2812), app::txt(634),
+                                          app::txt(635), app::txt(636), app::txt(637)}));
+    // Every step has its time, the window the total.
+    for (int row = 0; row < window->log()->rowCount(); ++row)
+        EXPECT_TRUE(window->log()->item(row, 1)->text().endsWith(QLatin1String(" s"))) << row;
+    EXPECT_TRUE(
+        window->findChild<QLabel*>(QStringLiteral("lblCas"))->text().endsWith(QLatin1String(" s")));
+    EXPECT_EQ(window->cancelButton()->text(), app::txt(236));
+    EXPECT_TRUE(shownTexts().contains(app::txt(631)));
+    expectDemoData();
+    // The private copy is gone; the package the user chose is where it was.
+    EXPECT_FALSE(QFileInfo::exists(update::stagingFolder(dataFolder())));
+    EXPECT_TRUE(QFileInfo::exists(demoPackages().good));
+
+    QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!updateWindow());
+    EXPECT_TRUE(shownTexts().contains(app::txt(632)));
+    EXPECT_FALSE(main->session().isConnected());
+    ASSERT_NE(main->loginDialog(), nullptr);
+    EXPECT_TRUE(main->loginDialog()->isVisible());
+}
+
+TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& descriptor)> spoil;
+        int text;
+    };
+    const std::vector<Case> cases = {
+        {"part missing",
+         [](const QString& d) { QFile::remove(d.left(d.size() - 2) + QStringLiteral("00")); }, 642},
+        {"part cut short",
+         [](const QString& d) {
+             QFile part(d.left(d.size() - 2) + QStringLiteral("00"));
+             ASSERT_TRUE(part.resize(part.size() - 10));
+         },
+         642},
+        {"part changed",
+         [](const QString& d) {
+             QFile part(d.left(d.size() - 2) + QStringLiteral("00"));
+             ASSERT_TRUE(part.open(QIODevice::ReadWrite));
+             part.seek(100);
+             part.write("XXXX");
+         },
+         2800},
+        {"other database",
+         [](const QString& d) {
+             QFile descriptor(d);
+             ASSERT_TRUE(descriptor.open(QIODevice::ReadWrite));
+             const QByteArray line = descriptor.readAll();
+             descriptor.seek(0);
+             descriptor.resize(0);
+             descriptor.write("NEBREX" + line.mid(line.indexOf(',')));
+         },
+         641},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxSeam::clearShown();
+        const QString descriptor = copyOfGoodPackage(folder.filePath(QLatin1String(c.name)));
+        c.spoil(descriptor);
+        bool shot = false;
+        QString note;
+        MessageBoxSeam::setInspector([&](QDialog& box) {
+            if (!shot && updateWindow()) {
+                shot = true;
+                const QTableWidget* log = updateWindow()->log();
+                note = log->item(log->rowCount() - 1, 2)->text();
+                saveShot(*updateWindow(), QStringLiteral("refused-%1").arg(c.text));
+                saveShot(box, QStringLiteral("refused-%1-message").arg(c.text));
+            }
+        });
+        startFromDisk(descriptor);
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+        MessageBoxSeam::setInspector({});
+        ASSERT_FALSE(MessageBoxSeam::shown().isEmpty());
+        EXPECT_TRUE(MessageBoxSeam::shown().constFirst().text.startsWith(app::txt(c.text)))
+            << MessageBoxSeam::shown().constFirst().text.toStdString();
+        EXPECT_EQ(note, app::txt(c.text));
+        expectDataUnchanged();
+        EXPECT_TRUE(main->session().isConnected());
+    }
+}
+
+TEST_P(UpdateWindowTest, SameMonthAgainIsAlreadyPerformed)
+{
+    startFromDisk(demoPackages().good);
+    waitForOutcome();
+    ASSERT_TRUE(updateWindow() && updateWindow()->completed());
+    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!updateWindow());
+    logIn(server->params());
+    before = testsupport::databaseDigest(*database);
+    MessageBoxSeam::clearShown();
+
+    startFromDisk(demoPackages().good);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(628)});
+    expectDataUnchanged();
+}
+
+TEST_P(UpdateWindowTest, CancelStopsTheUpdateAndLeavesTheOldData)
+{
+    startFromDisk(demoPackages().good);
+    // Pressed at once: the copy, the checks and the load all listen for it.
+    ASSERT_NE(updateWindow(), nullptr);
+    EXPECT_FALSE(updateWindow()->findChild<QAction*>(QStringLiteral("mnuKonec"))->isEnabled());
+    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(2809)});
+    expectDataUnchanged();
+}
+
+TEST_P(UpdateWindowTest, PackageOverFtpOrHttpIsNamedByTheUpdatePassword)
+{
+    const QString served = QFileInfo(demoPackages().good).path();
+    LoopbackServer ftp(LoopbackServer::Protocol::Ftp, served);
+    LoopbackServer http(LoopbackServer::Protocol::Http, served);
+    ASSERT_FALSE(ftp.address().isEmpty()) << ftp.failure().toStdString();
+    ASSERT_FALSE(http.address().isEmpty()) << http.failure().toStdString();
+    settings->setValue(app::SettingKey::FtpServer, ftp.address());
+    settings->setValue(app::SettingKey::FtpFolder, QStringLiteral("/"));
+    settings->setValue(app::SettingKey::HttpServer, http.address());
+    settings->setValue(app::SettingKey::HttpFolder, QStringLiteral("/"));
+
+    // FTP, logged in anonymously; spaces round the password are not part of it.
+    settings->setValue(app::SettingKey::NormalOrFTP, QStringLiteral("True"));
+    startFromInternet(QStringLiteral(" aktual "));
+    waitForOutcome();
+    ASSERT_TRUE(updateWindow() && updateWindow()->completed())
+        << shownTexts().join(QLatin1Char('\n')).toStdString();
+    expectDemoData();
+    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!updateWindow());
+    logIn(server->params());
+    before = testsupport::databaseDigest(*database);
+
+    // The same package over HTTP: its month is known from the descriptor alone.
+    settings->setValue(app::SettingKey::NormalOrFTP, QStringLiteral("False"));
+    MessageBoxSeam::clearShown();
+    startFromInternet(QStringLiteral("aktual"));
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(628)});
+    expectDataUnchanged();
+}
+
+TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
+{
+    LoopbackServer stalling(LoopbackServer::Protocol::StallingHttp, folder.path());
+    ASSERT_FALSE(stalling.address().isEmpty()) << stalling.failure().toStdString();
+    settings->setValue(app::SettingKey::HttpServer, stalling.address());
+    startFromInternet(QStringLiteral("aktual"));
+    // The transfer has begun and hangs.
+    QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && !updateWindow()->log()->item(0, 2)->text().isEmpty(),
+                             10000);
+    saveShot(*updateWindow(), QStringLiteral("download-%1").arg(static_cast<int>(GetParam())));
+    // Closing the main window does not end the program under the update, nor ask to.
+    main->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(endedWith.has_value());
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_NE(updateWindow(), nullptr);
+    QElapsedTimer answered;
+    answered.start();
+    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), 10000);
+    EXPECT_LT(answered.elapsed(), 5000);
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(2809)});
+    expectDataUnchanged();
+}
+
+TEST_P(UpdateWindowTest, WithoutAServerTheInternetIsNotAvailable)
+{
+    startFromInternet(QStringLiteral("aktual"));
+    QTRY_VERIFY(!updateWindow());
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(639)});
+    expectDataUnchanged();
+}
+
+TEST_P(UpdateWindowTest, DataNeedingANewerProgramWaitForItsNextStart)
+{
+    startFromDisk(demoPackages().newer);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    ASSERT_EQ(shownTexts().size(), 2) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shownTexts().at(0).startsWith(app::txt(2808)));
+    EXPECT_EQ(shownTexts().at(1), app::txt(2820));
+    EXPECT_EQ(settings->value(app::SettingKey::Aktual), QStringLiteral("Z"));
+    EXPECT_EQ(settings->value(app::SettingKey::AktualRok), QStringLiteral("2026"));
+    EXPECT_EQ(settings->value(app::SettingKey::AktualMesic), QStringLiteral("11"));
+    EXPECT_EQ(testsupport::databaseDigest(*database), before);
+
+    // The next start with the same program: the data phase runs without a login dialog,
+    // fails again, and the user gives it up, so the start after it is an ordinary one.
+    main.reset();
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setInspector([](QDialog& box) {
+        for (QPushButton* button : box.findChildren<QPushButton*>())
+            if (button->text() == app::txt(677))
+                button->click();
+    });
+    startProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageBoxSeam::shown().size() >= 2, UpdateMilliseconds);
+    QTRY_VERIFY(!updateWindow());
+    MessageBoxSeam::setInspector({});
+    EXPECT_TRUE(shownTexts().at(0).startsWith(app::txt(2808)));
+    EXPECT_EQ(shownTexts().at(1), app::txt(2821));
+    EXPECT_TRUE(pendingSettingsEmpty());
+    expectDataUnchanged();
+    EXPECT_TRUE(main->session().isConnected());
+}
+
+TEST_P(UpdateWindowTest, PendingDataPhaseCompletesAtTheNextStart)
+{
+    update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()),
+                         data::DatabaseKind::Ferrous, nullptr);
+    setPending(QStringLiteral("Z"), QStringLiteral("2026"), QStringLiteral("11"));
+    main.reset();
+    startProgram();
+    // The start takes the saved login straight to the database and to the data phase.
+    EXPECT_TRUE(!main->loginDialog() || !main->loginDialog()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && updateWindow()->completed(), UpdateMilliseconds);
+    EXPECT_TRUE(!main->loginDialog() || !main->loginDialog()->isVisible());
+    expectDemoData();
+    EXPECT_TRUE(pendingSettingsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(update::stagingFolder(dataFolder())));
+}
+
+TEST_P(UpdateWindowTest, FailedPendingPhaseIsKeptOnlyWhenTheUserSaysSo)
+{
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "given up");
+        // The kept copy has lost a part.
+        const QString staged =
+            update::stagePackage(demoPackages().good, update::stagingFolder(dataFolder()),
+                                 data::DatabaseKind::Ferrous, nullptr);
+        QFile::remove(staged.left(staged.size() - 2) + QStringLiteral("00"));
+        setPending(QStringLiteral("Z"), QStringLiteral("2026"), QStringLiteral("11"));
+        main.reset();
+        MessageBoxSeam::clearShown();
+        const QString answer = app::txt(keep ? 676 : 677);
+        MessageBoxSeam::setInspector([answer](QDialog& box) {
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (button->text() == answer && box.findChildren<QPushButton*>().size() == 2)
+                    button->click();
+        });
+        startProgram();
+        QTRY_VERIFY_WITH_TIMEOUT(MessageBoxSeam::shown().size() >= 2 && !updateWindow(),
+                                 UpdateMilliseconds);
+        MessageBoxSeam::setInspector({});
+        EXPECT_TRUE(shownTexts().at(0).startsWith(app::txt(642)));
+        EXPECT_EQ(shownTexts().at(1), app::txt(2821));
+        EXPECT_EQ(pendingSettingsEmpty(), !keep);
+        EXPECT_EQ(QFileInfo::exists(staged), keep);
+        EXPECT_EQ(testsupport::databaseDigest(*database), before);
+    }
+}
+
+TEST_P(UpdateWindowTest, DamagedPendingSettingsAreClearedAndTheLoginGoesOn)
+{
+    for (const auto& [kind, year, month] :
+         {std::tuple{"X", "2026", "11"}, std::tuple{"Z", "26", "11"},
+          std::tuple{"NZ", "2026", "13"}, std::tuple{"", "2026", "0"}}) {
+        SCOPED_TRACE(std::string(kind) + "/" + year + "/" + month);
+        setPending(QLatin1String(kind), QLatin1String(year), QLatin1String(month));
+        main.reset();
+        startProgram();
+        ASSERT_NE(main->loginDialog(), nullptr);
+        EXPECT_TRUE(main->loginDialog()->isVisible());
+        EXPECT_TRUE(pendingSettingsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, UpdateWindowTest,
+                         ::testing::Values(db::Backend::Sqlite, db::Backend::Postgres),
+                         ::testsupport::backendName);
+
+} // namespace
+} // namespace guitest
