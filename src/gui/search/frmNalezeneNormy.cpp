@@ -52,9 +52,7 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
     layout->addWidget(m_pane, 7200 - 2750);
 
     app::MainWindowState& state = host.state();
-    const results::WindowContext context{
-        &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      equivalents::FoundStandards::Kind};
+    const results::WindowContext context = windowContext(equivalents::FoundStandards::Kind);
     setCommands(std::make_unique<equivalents::FoundStandardsWindow>(context, this->countries()));
     connect(&foundStandards(), &equivalents::FoundStandardsWindow::compositionChanged, this,
             [this] { m_pane->render(foundStandards().composition()); });
