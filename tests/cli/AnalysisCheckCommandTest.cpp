@@ -87,6 +87,14 @@ TEST_P(AnalysisCheckCommandTest, ADesignationNotFoundSuggestsTheNearestOnStandar
     EXPECT_EQ(result.records().size(), 0);
     EXPECT_TRUE(result.err.contains(QStringLiteral("42CrMo4 (DEU, ITA)")))
         << result.err.toStdString();
+    // A standard whose number was mistyped: the standards of the nearest numbers.
+    const CliRun standard =
+        run({QStringLiteral("search"), QStringLiteral("standard"), QStringLiteral("--kind"),
+             QStringLiteral("ČSN"), QStringLiteral("--number"), QStringLiteral("41 1374")});
+    EXPECT_EQ(standard.status, 0);
+    EXPECT_EQ(standard.records().size(), 0);
+    EXPECT_TRUE(standard.err.contains(QStringLiteral("ČSN 411373 (CZE)")))
+        << standard.err.toStdString();
     // A search that finds grades suggests nothing.
     const CliRun found =
         run({QStringLiteral("search"), QStringLiteral("designation"), QStringLiteral("42CrMo4"),

@@ -81,8 +81,9 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
         for (const ShownMessage& m : MessageBoxSeam::shown())
             refused << m.text;
         MessageBoxSeam::clearShown();
-        // A heat no grade is near: said, and the dialog stays.
-        typeValues(dialog, {{QStringLiteral("C"), QStringLiteral("9")}});
+        // A heat no grade is met by: said, and the dialog stays.
+        typeValues(dialog, {{QStringLiteral("C"), QStringLiteral("9")},
+                            {QStringLiteral("Mn"), QStringLiteral("9")}});
         clickOk(dialog);
         for (const ShownMessage& m : MessageBoxSeam::shown())
             refused << m.text;
@@ -122,10 +123,11 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
                          .toDouble(),
                      40.0);
 
-    // The usual commands of a result window: marks, report and the hand-overs.
+    // The usual commands of a result window: marks, filter and the hand-overs (the report
+    // window is not installed here).
     choose("mnuOzVse");
     EXPECT_EQ(window->commands().markedCount(), window->model()->rowCount());
-    for (const char* item : {"mnuTiskSes", "mnuFil", "mnuEkvZP", "mnuEkvChS"})
+    for (const char* item : {"mnuFil", "mnuEkvZP", "mnuEkvChS"})
         EXPECT_TRUE(main->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
     choose("mnuOdVse");
 

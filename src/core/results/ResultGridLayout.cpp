@@ -105,7 +105,7 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                         ColumnFit::AtLeastCaption),
                  column(QStringLiteral("znacka"), 235_txt, 1900, Qt::AlignLeft, false,
                         ColumnFit::AtLeastCaption),
-                 column(QStringLiteral("rezerva"), 2855_txt, 900, Qt::AlignRight, false,
+                 column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight, false,
                         ColumnFit::AtLeastCaption),
                  column(QStringLiteral("prvek"), 2856_txt, 800, Qt::AlignCenter, false,
                         ColumnFit::AtLeastCaption)},

@@ -7,6 +7,7 @@
 #include "db/SqlText.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -82,6 +83,12 @@ std::vector<Suggestion> nearestKeys(const QString& key, const QStringList& candi
         const int pb = commonPrefix(key, b.key);
         if (pa != pb)
             return pa > pb;
+        // A slip of one character before one missing or added: 42CrMo5 means 42CrMo4 sooner
+        // than 42CrMo.
+        const qsizetype la = std::abs(a.key.size() - key.size());
+        const qsizetype lb = std::abs(b.key.size() - key.size());
+        if (la != lb)
+            return la < lb;
         return a.key < b.key;
     });
     if (found.size() > static_cast<size_t>(limit))

@@ -28,7 +28,8 @@ struct Suggestion {
 int editDistance(const QString& a, const QString& b);
 
 // The candidates near enough to the key to be offered (one edit in a short key, up to three in
-// a long one), nearest first: by edit distance, then by the longer common beginning. At most
+// a long one), nearest first: by edit distance, then by the longer common beginning, then by
+// the nearer length. At most
 // `limit`, with designation and countries still empty.
 std::vector<Suggestion> nearestKeys(const QString& key, const QStringList& candidates, int limit);
 

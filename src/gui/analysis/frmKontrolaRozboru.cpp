@@ -1,9 +1,9 @@
 #include "analysis/frmKontrolaRozboru.h"
 
 #include "app/TextTable.h"
-#include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
 #include "data/SearchForms.h"
+#include "results/CloseButtonRow.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
@@ -23,7 +23,7 @@ namespace
 {
 
 // The designed size of the window, in twips.
-constexpr int DesignWidth = 7600;
+constexpr int DesignWidth = 8600;
 constexpr int DesignHeight = 7800;
 
 enum DetailColumn { Element, Range, Measured, State, Margin, DetailColumns };
@@ -58,7 +58,13 @@ QString rangeText(const analysis::ElementRange& range)
 {
     if (!range.stated())
         return {};
-    return data::FormatComposition({}, range.minimum, range.maximum, 3, decimalMark());
+    // A limit on one side only says which it is, as the composition texts of the grades do.
+    QVariant side;
+    if (range.minimum == 0)
+        side = QStringLiteral("max");
+    else if (range.maximum == 0)
+        side = QStringLiteral("min");
+    return data::FormatComposition(side, range.minimum, range.maximum, 3, decimalMark());
 }
 
 } // namespace
@@ -78,13 +84,9 @@ frmKontrolaRozboru::frmKontrolaRozboru(ResultWindowHost& host,
     m_detail->setFocusPolicy(Qt::NoFocus);
     m_detail->horizontalHeader()->setStretchLastSection(true);
     m_detail->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_close->setObjectName(QStringLiteral("SSCommand1"));
-    controls::FocusHighlight::attach(m_close, m_close);
-    connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
-
-    auto* counters = new QHBoxLayout;
-    counters->addWidget(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")), 1);
-    counters->addWidget(m_close);
+    auto* counters =
+        counterRowWithCloseButton(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")),
+                                  m_close, [this] { frame()->close(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
@@ -118,6 +120,8 @@ void frmKontrolaRozboru::NactiTexty()
     m_detail->setHorizontalHeaderLabels(
         {app::txt(521), app::txt(2857), app::txt(2858), app::txt(2859), app::txt(2855)});
     toolbar()->retranslate();
+    if (model())
+        onTableLoaded();
     refreshCounters();
     renderChecks();
 }

@@ -56,6 +56,7 @@ int chooseSuggestion(QWidget* from, const QString& notFoundText,
     layout->addWidget(list);
     layout->addLayout(buttons);
 
+    box.resize(box.fontMetrics().averageCharWidth() * 70, box.sizeHint().height());
     MessageBoxSeam::present(
         box,
         {ShownMessage::Kind::Plain, question + QLatin1Char('\n') + lines.join(QLatin1Char('\n')), 0,

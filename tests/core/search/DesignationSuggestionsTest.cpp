@@ -39,6 +39,7 @@ protected:
                                     grade(1, "DEU", "DIN", "17200", "42CrMo4", 0),
                                     grade(2, "CZE", "ČSN", "EN 10083", "42CrMo4", 0),
                                     grade(3, "ITA", "UNI", "7845", "42CrMoS4", 0),
+                                    grade(12, "CHN", "GB", "3077", "42CrMo", 0),
                                     grade(4, "DEU", "DIN", "17440", "X5CrNi18-10", 0),
                                     grade(5, "CZE", "ČSN", "41 1373", "11 373", 0),
                                     grade(6, "CZE", "ČSN", "41 1375", "11 375", 0),
@@ -71,14 +72,15 @@ TEST_P(DesignationSuggestionsTest, MisspellingsAndTheirNearestDesignations)
     };
     const std::vector<Misspelling> table = {
         // A slip at the end: the nearest first, each with all its countries.
-        {"42CrMo5", {}, {"42CrMo4 CZE,DEU", "42CrMoS4 ITA"}},
+        // One slip before one character missing: 42CrMo before 42CrMoS4, after 42CrMo4.
+        {"42CrMo5", {}, {"42CrMo4 CZE,DEU", "42CrMo CHN", "42CrMoS4 ITA"}},
         // Case, blanks and dashes do not count.
         {"x5crni 1810", {}, {"X5CrNi18-10 DEU"}},
         {"11373",
          {QStringLiteral("CZE")},
          {"11 373 CZE", "11 371 CZE", "11 375 CZE", "11 378 CZE", "11 343 CZE"}},
         // A slip at the beginning is found through the pieces of the key.
-        {"2CrMo4", {}, {"42CrMo4 CZE,DEU", "42CrMoS4 ITA"}},
+        {"2CrMo4", {}, {"42CrMo4 CZE,DEU", "42CrMo CHN", "42CrMoS4 ITA"}},
         {"X6CrNi18-10", {}, {"X5CrNi18-10 DEU"}},
         // Only the chosen countries.
         {"42CrMo5", {QStringLiteral("ITA")}, {"42CrMoS4 ITA"}},
