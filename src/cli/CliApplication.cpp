@@ -1,5 +1,6 @@
 #include "CliApplication.h"
 
+#include "AnalysisCheckCommand.h"
 #include "CliErrors.h"
 #include "CompositionSearchCommand.h"
 #include "CountriesCommand.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<DesignationSearchCommand>());
     commands.push_back(std::make_unique<StandardSearchCommand>());
     commands.push_back(std::make_unique<CompositionSearchCommand>());
+    commands.push_back(std::make_unique<AnalysisCheckCommand>());
     commands.push_back(std::make_unique<SimilarityEquivalentsCommand>());
     commands.push_back(std::make_unique<CompositionEquivalentsCommand>());
     commands.push_back(std::make_unique<PropertiesCommand>());

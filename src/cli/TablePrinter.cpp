@@ -149,15 +149,20 @@ void TablePrinter::finish()
     m_out.flush();
 }
 
-void printRows(db::Connection& connection, const QString& statement, QTextStream& out,
-               OutputFormat format)
+qint64 printRows(db::Connection& connection, const QString& statement, QTextStream& out,
+                 OutputFormat format)
 {
     std::optional<TablePrinter> printer;
+    qint64 printed = 0;
     connection.forEachRow(
         statement, [&](const QStringList& columns) { printer.emplace(out, format, columns); },
-        [&](const db::Connection::Row& row) { printer->row(row); });
+        [&](const db::Connection::Row& row) {
+            printer->row(row);
+            ++printed;
+        });
     if (printer)
         printer->finish();
+    return printed;
 }
 
 } // namespace cli

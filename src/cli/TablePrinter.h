@@ -33,8 +33,9 @@ private:
     bool m_first = true;
 };
 
-// Every row of the statement's result in order, streamed from the server as it comes.
-void printRows(db::Connection& connection, const QString& statement, QTextStream& out,
-               OutputFormat format);
+// Every row of the statement's result in order, streamed from the server as it comes; returns
+// how many rows there were.
+qint64 printRows(db::Connection& connection, const QString& statement, QTextStream& out,
+                 OutputFormat format);
 
 } // namespace cli

@@ -114,7 +114,11 @@ TEST_P(BrowseCommandsTest, TypedWildcardsAndQuotesAreSearchedAsText)
             {QStringLiteral("search"), QStringLiteral("designation"), QString::fromUtf8(typed)});
         EXPECT_EQ(result.status, 0) << typed;
         EXPECT_EQ(result.outLines().size(), 1) << typed; // the header only
-        EXPECT_TRUE(result.err.isEmpty()) << typed;
+        // No error: at most the nearest designations that exist, offered for what found nothing.
+        EXPECT_TRUE(result.err.isEmpty() ||
+                    result.err.startsWith(QStringLiteral("Nothing found for \"%1\". Did you mean:")
+                                              .arg(QString::fromUtf8(typed))))
+            << typed << result.err.toStdString();
     }
     EXPECT_EQ(run({QStringLiteral("search"), QStringLiteral("standard"), QStringLiteral("--kind"),
                    QStringLiteral("D'N")})

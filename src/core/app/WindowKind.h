@@ -16,6 +16,7 @@ enum class WindowKind {
     SearchByStandard = 4,         // frmHledani_podle
     MechanicalProperties = 5,     // frmMechTep
     GradeTable = 7,               // frmTabZeme
+    AnalysisCheck = 8,            // frmKontrolaRozboru, grades a heat analysis meets
     None = 10,                    // no result window in front
 };
 
@@ -39,7 +40,8 @@ public:
                 WindowKind::SearchByDesignation,
                 WindowKind::SearchByStandard,
                 WindowKind::MechanicalProperties,
-                WindowKind::GradeTable};
+                WindowKind::GradeTable,
+                WindowKind::AnalysisCheck};
     }
 
     constexpr WindowKinds without(WindowKind kind) const

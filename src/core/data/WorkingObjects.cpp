@@ -12,7 +12,8 @@ namespace
 {
 
 // Every base name a window builds objects from.
-const char* const WorkingBases = "pracovni|chshled|pracnalez|prz|vse|zekv|ekviv|tisk_|tisk|practm";
+const char* const WorkingBases =
+    "pracovni|chshled|pracnalez|kontrola|prz|vse|zekv|ekviv|tisk_|tisk|practm";
 
 } // namespace
 
@@ -29,6 +30,18 @@ QString historyViewName(const QString& tableName, int step)
 QString markedTableName(const QString& tableName)
 {
     return tableName + QStringLiteral("_Ozn");
+}
+
+void dropWindowTable(db::Connection& connection, const QString& tableName)
+{
+    const db::Dialect& dialect = connection.dialect();
+    for (const QString& table : {markedTableName(tableName), tableName}) {
+        try {
+            connection.execute(dialect.dropObjectCascade(false, table));
+        } catch (const db::DbError&) {
+            // Left for the clean-up at the next login.
+        }
+    }
 }
 
 QString printViewName(const QString& workstation, int window)

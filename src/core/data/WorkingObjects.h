@@ -19,6 +19,9 @@ QString workingName(const QString& base, const QString& workstation, int window)
 QString historyViewName(const QString& tableName, int step);
 // The copy of a window's marked records: pracovni3x1_Ozn.
 QString markedTableName(const QString& tableName);
+// Drops a window's table and then its marked copy, each on its own: a closing window goes
+// whatever the server says, and what is left goes at the next login.
+void dropWindowTable(db::Connection& connection, const QString& tableName);
 // The print view of the grade table: tisk_3x1.
 QString printViewName(const QString& workstation, int window);
 // The table a window's marks are stored under: the name up to its first "_" (whole name when

@@ -50,14 +50,7 @@ bool FoundStandards::loadEntry(CompositionEntry& entry) const
 
 void FoundStandards::removeWorkingObjects()
 {
-    const db::Dialect& dialect = m_connection.dialect();
-    for (const QString& table : {data::markedTableName(m_table), m_table}) {
-        try {
-            m_connection.execute(dialect.dropObjectCascade(false, table));
-        } catch (const db::DbError&) {
-            // The window closes whatever the server says; leftovers go at the next login.
-        }
-    }
+    data::dropWindowTable(m_connection, m_table);
     QFile::remove(entryFilePath());
 }
 

@@ -98,6 +98,19 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
             {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("key_int"),
              QStringLiteral("popis"), QStringLiteral("tepvl"), QStringLiteral("diag"),
              QStringLiteral("druh")}};
+    case ResultGrid::AnalysisCheck:
+        return {{column(QStringLiteral("zeme"), 232_txt, 600, Qt::AlignCenter, true,
+                        ColumnFit::AtLeastCaption),
+                 column(QStringLiteral("norma"), 293_txt, 2000, Qt::AlignLeft, false,
+                        ColumnFit::AtLeastCaption),
+                 column(QStringLiteral("znacka"), 235_txt, 1900, Qt::AlignLeft, false,
+                        ColumnFit::AtLeastCaption),
+                 column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight, false,
+                        ColumnFit::AtLeastCaption),
+                 column(QStringLiteral("prvek"), 2856_txt, 800, Qt::AlignCenter, false,
+                        ColumnFit::AtLeastCaption)},
+                {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("cislo_int"),
+                 QStringLiteral("mat"), QStringLiteral("wer"), QStringLiteral("key_int")}};
     case ResultGrid::SimilarEquivalents:
         return equivalentsLayout(jazykData, {QStringLiteral("klic")});
     case ResultGrid::CompositionEquivalents:

@@ -19,6 +19,7 @@ enum class ResultGrid {
     SimilarEquivalents,        // `tdbEkv` of the equivalents by similarity characters
     CompositionEquivalents,    // `tdbEkv` of the equivalents by chemical composition
     MechanicalGrades,          // `tdbMT` of the mechanical-properties window
+    AnalysisCheck,             // the grades a heat analysis meets, with their margin
 };
 
 // What a grid shows: its captioned columns and the fields it never shows. Any other field of

@@ -40,6 +40,7 @@ QList<MenuEntry> buildEntries()
         item("mnuEkvivalentZnakPodobnosti", "mnuEkvivalenty", 142_txt, "Ctrl+Z"),
         item("mnuEkvivalentyChemSlozeni", "mnuEkvivalenty", 138_txt, "Ctrl+S"),
         item("mnuMechVlast", "mnuFunkce", 361_txt, "Ctrl+M"),
+        item("mnuKontrolaRozboru", "mnuFunkce", 2850_txt, "Ctrl+H"),
         separator("sepFunkce", "mnuFunkce"),
         item("mnuKonec", "mnuFunkce", 143_txt, "Ctrl+K"),
 
@@ -145,9 +146,10 @@ QString countryItemName(int index)
 const QStringList& databaseMenuItems()
 {
     static const QStringList items = {
-        QStringLiteral("mnuVsechnyZnacky"), QStringLiteral("mnuHledat"),
-        QStringLiteral("mnuEkvivalenty"),   QStringLiteral("mnuMechVlast"),
-        QStringLiteral("mnuAktual"),        QStringLiteral("mnuPrihlaseniUzivatele"),
+        QStringLiteral("mnuVsechnyZnacky"),       QStringLiteral("mnuHledat"),
+        QStringLiteral("mnuEkvivalenty"),         QStringLiteral("mnuMechVlast"),
+        QStringLiteral("mnuKontrolaRozboru"),     QStringLiteral("mnuAktual"),
+        QStringLiteral("mnuPrihlaseniUzivatele"),
     };
     return items;
 }
@@ -155,10 +157,9 @@ const QStringList& databaseMenuItems()
 const QStringList& functionMenuItems()
 {
     static const QStringList items = {
-        QStringLiteral("mnuFunkce"),
-        QStringLiteral("mnuVsechnyZnacky"),
-        QStringLiteral("mnuHledat"),
-        QStringLiteral("mnuMechVlast"),
+        QStringLiteral("mnuFunkce"),          QStringLiteral("mnuVsechnyZnacky"),
+        QStringLiteral("mnuHledat"),          QStringLiteral("mnuMechVlast"),
+        QStringLiteral("mnuKontrolaRozboru"),
     };
     return items;
 }

@@ -71,6 +71,7 @@ const QHash<QString, OpenedWindow>& openedWindows()
         {QStringLiteral("mnuHledatChemSlozeni"), OpenedWindow::CompositionSearch},
         {QStringLiteral("tlbHledatChemSlozeni"), OpenedWindow::CompositionSearch},
         {QStringLiteral("mnuMechVlast"), OpenedWindow::MechanicalProperties},
+        {QStringLiteral("mnuKontrolaRozboru"), OpenedWindow::AnalysisCheck},
         {QStringLiteral("tlbHledatMechVlastnosti"), OpenedWindow::MechanicalProperties},
         {QStringLiteral("mnuEkvivalentZnakPodobnosti"), OpenedWindow::EquivalentsBySimilarity},
         {QStringLiteral("tlbEkvZnakyPod"), OpenedWindow::EquivalentsBySimilarity},
@@ -461,6 +462,9 @@ void MdiBrex::openWindow(OpenedWindow window)
     case OpenedWindow::CompositionSearch:
         m_state.frm = app::WindowKind::FoundStandards;
         m_state.idfChSloz = 1;
+        break;
+    case OpenedWindow::AnalysisCheck:
+        m_state.frm = app::WindowKind::AnalysisCheck;
         break;
     case OpenedWindow::MechanicalProperties:
         m_state.frm = app::WindowKind::None;

@@ -1,5 +1,6 @@
 #include "app/SearchWindowsSetup.h"
 
+#include "analysis/AnalysisCheckOpening.h"
 #include "app/MdiBrex.h"
 #include "search/CompositionSearchFlow.h"
 #include "search/frmHledani_podle.h"
@@ -31,4 +32,6 @@ void installSearchWindows(MdiBrex& main, ResultWindowHost& host)
     });
     main.setWindowOpener(OpenedWindow::CompositionSearch,
                          [&main, &host] { openCompositionSearch(host, main.mdiArea(), &main); });
+    main.setWindowOpener(OpenedWindow::AnalysisCheck,
+                         [&main, &host] { openAnalysisCheck(host, main.mdiArea(), &main); });
 }

@@ -127,9 +127,7 @@ frmEkvivalent::frmEkvivalent(ResultWindowHost& host, Kind kind,
     layout->addWidget(m_detail, 2);
 
     app::MainWindowState& state = host.state();
-    const results::WindowContext context{
-        &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      equivalents::windowKindOf(kind)};
+    const results::WindowContext context = windowContext(equivalents::windowKindOf(kind));
     setCommands(std::make_unique<equivalents::EquivalentsWindow>(context, kind, this->countries()));
     static_cast<MergedCellDelegate*>(grid()->itemDelegate())->setMerging(state.Mer);
     grid()->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -135,9 +135,7 @@ frmMechTep::frmMechTep(ResultWindowHost& host, MechanicalWindow::Mode mode, QWid
     layout->addWidget(m_tabs, 1);
 
     app::MainWindowState& state = host.state();
-    const results::WindowContext context{
-        &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      app::WindowKind::MechanicalProperties};
+    const results::WindowContext context = windowContext(app::WindowKind::MechanicalProperties);
     setCommands(std::make_unique<MechanicalWindow>(context, mode));
     static_cast<MergedCellDelegate*>(grid()->itemDelegate())->setMerging(state.Mer);
     grid()->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

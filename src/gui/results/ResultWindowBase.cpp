@@ -97,6 +97,12 @@ QList<ResultWindowBase*> ResultWindowBase::openWindows()
     return registry();
 }
 
+results::WindowContext ResultWindowBase::windowContext(app::WindowKind kind) const
+{
+    return {&m_host.connection(), m_host.workstation(),   app::JazykData(app::currentLanguage()),
+            m_host.tempFolder(),  m_host.state().MaxView, kind};
+}
+
 void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands)
 {
     m_commands = std::move(commands);

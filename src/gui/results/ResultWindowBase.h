@@ -90,6 +90,9 @@ public:
 protected:
     // The window's core, made by the window once it knows its base table.
     void setCommands(std::unique_ptr<results::CommandSet> commands);
+    // What the host gives a window's core (connection, workstation, language, temp folder,
+    // `MaxView`), with the kind the window writes into `frm`.
+    results::WindowContext windowContext(app::WindowKind kind) const;
     // Whether the window takes commands in its present state (a window with an input state
     // takes none there).
     virtual bool acceptsCommands() const { return hasCommands(); }

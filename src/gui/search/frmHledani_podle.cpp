@@ -1,6 +1,7 @@
 #include "search/frmHledani_podle.h"
 
 #include "CompositionPane.h"
+#include "SuggestionBox.h"
 #include "app/TextTable.h"
 #include "app/WindowPosition.h"
 #include "controls/Twips.h"
@@ -9,6 +10,7 @@
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
+#include "search/StandardSuggestions.h"
 #include "shell/MainWindowState.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/frmZeme.h"
@@ -148,9 +150,7 @@ frmHledani_podle::frmHledani_podle(ResultWindowHost& host, search::SearchMode mo
     m_kinds->installEventFilter(this);
 
     app::MainWindowState& state = host.state();
-    const results::WindowContext context{
-        &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      search::windowKindOf(mode)};
+    const results::WindowContext context = windowContext(search::windowKindOf(mode));
     setCommands(std::make_unique<search::SearchWindow>(context, mode, this->countries()));
     connect(&searchWindow(), &search::SearchWindow::captionChanged, this, &QWidget::setWindowTitle);
     connect(&searchWindow(), &search::SearchWindow::compositionChanged, this,
@@ -234,14 +234,47 @@ void frmHledani_podle::search()
     const int found = searchWindow().search(criteria);
     QGuiApplication::restoreOverrideCursor();
     if (found == 0) {
-        ShowMessage(this, app::txt(searchWindow().notFoundText()));
-        firstField()->setFocus();
+        offerNearestDesignations();
         return;
     }
     for (QLabel* label : {m_designationLabel, m_kindLabel, m_numberLabel})
         colour(label, false);
     showResultState();
     grid()->setFocus();
+}
+
+void frmHledani_podle::offerNearestDesignations()
+{
+    std::vector<search::Suggestion> suggestions;
+    const QStringList countries = searchWindow().countries().codes();
+    try {
+        suggestions = m_mode == search::SearchMode::Designation
+                          ? search::designationSuggestions(host().connection(),
+                                                           m_designation->text(), countries)
+                          : search::standardSuggestions(host().connection(), m_kind->text(),
+                                                        m_number->text(), countries);
+    } catch (const std::exception&) {
+        // Without suggestions the search says only that nothing was found.
+    }
+    const QString notFound = app::txt(searchWindow().notFoundText());
+    if (suggestions.empty()) {
+        ShowMessage(this, notFound);
+        firstField()->setFocus();
+        return;
+    }
+    const int chosen = chooseSuggestion(this, notFound, suggestions);
+    if (chosen < 0) {
+        firstField()->setFocus();
+        return;
+    }
+    const search::Suggestion& suggestion = suggestions[static_cast<size_t>(chosen)];
+    if (m_mode == search::SearchMode::Designation) {
+        m_designation->setText(suggestion.designation);
+    } else {
+        m_kind->setText(suggestion.standardKind);
+        m_number->setText(suggestion.standardNumber);
+    }
+    search();
 }
 
 void frmHledani_podle::criterionEdited(QLabel* label)

@@ -48,6 +48,9 @@ protected:
 private:
     void NactiTexty();
     void criterionEdited(QLabel* label);
+    // Nothing was found: the nearest designations (or standards) that exist, one of which the
+    // user may search at once; else only the message that nothing was found.
+    void offerNearestDesignations();
     void showInputState();
     void showResultState();
     void fitFrame();

@@ -3,8 +3,8 @@
 #include "CompositionPane.h"
 #include "CompositionSearchFlow.h"
 #include "app/TextTable.h"
-#include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
+#include "results/CloseButtonRow.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
@@ -37,13 +37,9 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
 {
     setObjectName(QStringLiteral("frmNalezeneNormy"));
     grid()->setObjectName(QStringLiteral("tdbNalezene"));
-    m_close->setObjectName(QStringLiteral("SSCommand1"));
-    controls::FocusHighlight::attach(m_close, m_close);
-    connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
-
-    auto* counters = new QHBoxLayout;
-    counters->addWidget(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")), 1);
-    counters->addWidget(m_close);
+    auto* counters =
+        counterRowWithCloseButton(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")),
+                                  m_close, [this] { frame()->close(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
@@ -52,9 +48,7 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
     layout->addWidget(m_pane, 7200 - 2750);
 
     app::MainWindowState& state = host.state();
-    const results::WindowContext context{
-        &host.connection(), host.workstation(), app::JazykData(app::currentLanguage()),
-        host.tempFolder(),  state.MaxView,      equivalents::FoundStandards::Kind};
+    const results::WindowContext context = windowContext(equivalents::FoundStandards::Kind);
     setCommands(std::make_unique<equivalents::FoundStandardsWindow>(context, this->countries()));
     connect(&foundStandards(), &equivalents::FoundStandardsWindow::compositionChanged, this,
             [this] { m_pane->render(foundStandards().composition()); });

@@ -10,6 +10,7 @@ enum class OpenedWindow {
     SearchByStandard,         // frmHledani_podle, `HledatNormy`
     CompositionSearch,        // frmChemSlozEkv, modal
     MechanicalProperties,     // frmMechTep
+    AnalysisCheck,            // the check of a heat analysis, modal, then its result window
     EquivalentsBySimilarity,  // frmEkvivalent
     EquivalentsByComposition, // frmEkvivalent
     UpdateFromDisk,           // frmAktualizace, `SpustitAktualizace` "disk"

@@ -53,6 +53,7 @@ TEST(MainMenuLayout, ShortcutsOfTheMainCommands)
         {"mnuHledatNormy", "Ctrl+N"},
         {"mnuHledatChemSlozeni", "Ctrl+C"},
         {"mnuMechVlast", "Ctrl+M"},
+        {"mnuKontrolaRozboru", "Ctrl+H"},
         {"mnuEkvivalentZnakPodobnosti", "Ctrl+Z"},
         {"mnuEkvivalentyChemSlozeni", "Ctrl+S"},
         {"mnuKonec", "Ctrl+K"},
