@@ -11,6 +11,7 @@ packages=(
     postgresql postgresql-contrib
     libgtest-dev googletest
     xvfb xauth fonts-dejavu-core
+    clang libclang-rt-dev
 )
 
 missing=()
