@@ -56,14 +56,42 @@ const std::vector<HostileString>& hostileStrings()
 
 QString maskLiterals(const QString& statement)
 {
-    static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
+    // Literals by hand: a regular expression gives up on text that is not valid UTF-16, and a
+    // lone surrogate is one of the cases.
+    QString masked;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        if (statement[i] != QLatin1Char('\'')) {
+            masked += statement[i];
+            continue;
+        }
+        for (++i; i < statement.size(); ++i) {
+            if (statement[i] != QLatin1Char('\''))
+                continue;
+            if (i + 1 < statement.size() && statement[i + 1] == QLatin1Char('\''))
+                ++i;
+            else
+                break;
+        }
+        masked += QLatin1Char('?');
+    }
     static const QRegularExpression number(
         QStringLiteral("(?<![\\w.])-?\\d+(?:\\.\\d+)?(?:e[+-]?\\d+)?(?![\\w.])"),
         QRegularExpression::CaseInsensitiveOption);
-    QString masked = statement;
-    masked.replace(literal, QStringLiteral("?"));
     masked.replace(number, QStringLiteral("#"));
     return masked;
+}
+
+QString withoutIndexTerms(const QString& masked)
+{
+    // How a pattern is read from an index depends on where its wildcards stand: a fixed
+    // beginning reads a range of keys, a leading wildcard the trigram index, no run of three
+    // letters neither. These terms only narrow what the condition beside them selects.
+    static const QRegularExpression indexTerm(
+        QStringLiteral(" AND (?:vse\\.\\w+ >= \\? AND vse\\.\\w+ < \\?"
+                       "|vse\\.key_int IN \\(SELECT (?:rowid|key_int) FROM \\w+ WHERE [^()]*\\)"
+                       "|vse\\.znac_s LIKE \\?)"
+                       "| INDEXED BY \\w+"));
+    return QString(masked).remove(indexTerm);
 }
 
 } // namespace testsupport

@@ -23,4 +23,7 @@ const std::vector<HostileString>& hostileStrings();
 // that differ only in the values they carry mask to the same text.
 QString maskLiterals(const QString& statement);
 
+// A masked grade search without the terms that only choose an index for its condition.
+QString withoutIndexTerms(const QString& masked);
+
 } // namespace testsupport

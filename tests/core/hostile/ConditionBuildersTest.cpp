@@ -27,8 +27,9 @@ using testsupport::maskLiterals;
 // A value that is nothing special.
 const QString Harmless = QStringLiteral("Abc1");
 
-// The grades hold the hostile strings themselves as designations, so a search for one can be
-// asked to find its own grade.
+// The grades hold the hostile strings themselves as designations (without surrounding blanks,
+// as the data never has them and a typed value loses them), so a search for one can be asked
+// to find its own grade.
 class ConditionBuildersTest : public testsupport::BothBackends
 {
 protected:
@@ -38,6 +39,7 @@ protected:
         if (!connection)
             return;
         data::createDataTables(*connection, data::DatabaseKind::Ferrous);
+        data::createDataIndexes(*connection, data::DatabaseKind::Ferrous);
         data::schema::ensureGradesWithComposition(*connection, data::DatabaseKind::Ferrous);
         demo::GradeWriter grades(*connection, data::DatabaseKind::Ferrous);
         int key = 0;
@@ -45,7 +47,7 @@ protected:
             ++key;
             if (storable(hostile.value))
                 grades.add({key, QStringLiteral("CZE"), QStringLiteral("ČSN"),
-                            QStringLiteral("41 1373"), hostile.value, QString(),
+                            QStringLiteral("41 1373"), hostile.value.trimmed(), QString(),
                             QStringLiteral("KO"), 0, QString()});
         }
         grades.add({HarmlessKey, QStringLiteral("DEU"), QStringLiteral("DIN"),
@@ -98,11 +100,12 @@ protected:
     void tryEvery(const char* builder, const std::function<QString(const QString&)>& condition,
                   const std::function<QString(const QString&)>& statementOf,
                   const std::function<void(const char*, const QString&, const std::set<int>&)>&
-                      alsoCheck = {})
+                      alsoCheck = {},
+                  const QString& harmlessValue = Harmless)
     {
-        const QString harmless = condition(Harmless);
+        const QString harmless = condition(harmlessValue);
         ASSERT_FALSE(harmless.isEmpty()) << builder;
-        const QString shape = maskLiterals(statementOf(harmless));
+        const QString shape = testsupport::withoutIndexTerms(maskLiterals(statementOf(harmless)));
         for (const auto& hostile : hostileStrings()) {
             SCOPED_TRACE(std::string(builder) + ": " + hostile.name);
             const QString made = condition(hostile.value);
@@ -111,7 +114,7 @@ protected:
             EXPECT_EQ(maskLiterals(made), maskLiterals(harmless));
             const QString statement = statementOf(made);
             const QString masked = maskLiterals(statement);
-            EXPECT_EQ(masked, shape);
+            EXPECT_EQ(testsupport::withoutIndexTerms(masked), shape);
             // Outside its literals a statement never ends or starts a comment.
             for (const char* mark : {";", "--", "/*"})
                 EXPECT_FALSE(masked.contains(QLatin1String(mark))) << mark;
@@ -149,11 +152,13 @@ TEST_P(ConditionBuildersTest, DesignationFindsItsOwnGradeAndNothingChangesTheSta
     tryEvery(
         "designation", [](const QString& v) { return data::designationCondition(v); }, statementOf,
         [this](const char* name, const QString& value, const std::set<int>& keys) {
-            if (storable(value))
+            if (storable(value)) {
                 EXPECT_TRUE(keys.count(keyOf(name))) << "its own grade was not found";
+            }
             // Only the asterisk is a wildcard: no other hostile string finds everything.
-            if (!value.contains(QLatin1Char('*')))
+            if (!value.contains(QLatin1Char('*'))) {
                 EXPECT_FALSE(keys.count(HarmlessKey));
+            }
         });
     // The same with the Spanish series dropping their dots.
     tryEvery(
@@ -252,12 +257,14 @@ TEST_P(ConditionBuildersTest, CompositionLimitsOfEquivalentsAndFilters)
     const auto statementOf = [](const QString& c) {
         return QStringLiteral("SELECT key_int FROM vsewithchs WHERE ") + c;
     };
+    const QString number = QStringLiteral("0,5");
     tryEvery(
-        "minimum and maximum", [&](const QString& v) { return limits(v, v); }, statementOf);
+        "minimum and maximum", [&](const QString& v) { return limits(v, v); }, statementOf, {},
+        number);
     tryEvery(
-        "minimum", [&](const QString& v) { return limits(v, QString()); }, statementOf);
+        "minimum", [&](const QString& v) { return limits(v, QString()); }, statementOf, {}, number);
     tryEvery(
-        "maximum", [&](const QString& v) { return limits(QString(), v); }, statementOf);
+        "maximum", [&](const QString& v) { return limits(QString(), v); }, statementOf, {}, number);
 }
 
 TEST_P(ConditionBuildersTest, MechanicalMaterialTypes)

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using equivalents::CompositionEntry;
 using equivalents::LimitColumn;
 using testsupport::hostileStrings;
@@ -63,7 +65,8 @@ TEST(HostileFiles, EntryFileKeepsEveryOtherElementsLimits)
         ASSERT_TRUE(equivalents::readEntryFile(path, read));
         for (const LimitColumn column : {LimitColumn::Minimum, LimitColumn::Maximum}) {
             const QString cell = read.limit(0, column);
-            EXPECT_TRUE(cell.isEmpty() || equivalents::limitValue(cell)) << cell.left(40);
+            EXPECT_TRUE(cell.isEmpty() || equivalents::limitValue(cell))
+                << cell.left(40).toStdString();
         }
         EXPECT_EQ(read.limit(1, LimitColumn::Maximum), QStringLiteral("1,8"));
         EXPECT_EQ(read.limit(2, LimitColumn::Minimum), QStringLiteral("0,5"));
@@ -83,7 +86,8 @@ TEST(HostileFiles, DescriptionFileIsShownAsText)
         SCOPED_TRACE(hostile.name);
         CompositionEntry entry(data::elementList(data::DatabaseKind::Ferrous));
         entry.setLimit(0, LimitColumn::Maximum, hostile.value);
-        entry.setLimit(1, LimitColumn::Maximum, QStringLiteral("1,8"));
+        entry.setLimit(entry.rowOf(QStringLiteral("Mn")), LimitColumn::Maximum,
+                       QStringLiteral("1,8"));
         ASSERT_TRUE(equivalents::writeFilterDescription(
             folder.filePath(QStringLiteral("chs1x1_1.txt")), entry));
         results::QueryInfoBlock block;
@@ -109,8 +113,11 @@ TEST(HostileFiles, ReportLayoutLoadsItsKnownColumns)
         writeBytes(path, "[Report]\r\nColumns=znacka," + value + ",zeme\r\nStyle=" + value +
                              "\r\nPageNumbers=" + value + "\r\n");
         const std::optional<report::ReportSettings> loaded = report::loadReportSettings(path);
-        if (value.contains('\n') || value.contains('\r'))
-            continue; // the line ends early: what follows is another key
+        // The layout's own syntax: a line break ends the value, a semicolon starts a comment,
+        // a backslash escapes and a quote groups what follows.
+        static const QByteArray syntax = "\r\n;\\\"";
+        if (std::any_of(value.begin(), value.end(), [](char c) { return syntax.contains(c); }))
+            continue;
         ASSERT_TRUE(loaded);
         ASSERT_GE(loaded->columns.size(), 2u);
         EXPECT_EQ(loaded->columns.front(), report::ReportColumn::Designation);
@@ -133,8 +140,9 @@ TEST(HostileSettings, StoredValuesComeBackAndParsedOnesStayInRange)
             settings.setValue(app::SettingKey::Server, QStringLiteral("kept"));
         }
         const app::Settings again(folder.path());
-        if (!hasNulOrLoneSurrogate(hostile.value))
+        if (!hasNulOrLoneSurrogate(hostile.value)) {
             EXPECT_EQ(again.value(app::SettingKey::ProxyUser), hostile.value);
+        }
         EXPECT_EQ(again.value(app::SettingKey::Server), QStringLiteral("kept"));
 
         for (const QString& stored : {hostile.value, QStringLiteral("znacka=") + hostile.value,
@@ -142,11 +150,13 @@ TEST(HostileSettings, StoredValuesComeBackAndParsedOnesStayInRange)
             const app::ColumnWidths widths = app::parseColumnWidths(stored);
             for (auto it = widths.begin(); it != widths.end(); ++it)
                 EXPECT_TRUE(it.value() >= 1 && it.value() <= 10000) << it.value();
-            if (const auto placement = app::parseFormGeometry(stored))
+            if (const auto placement = app::parseFormGeometry(stored)) {
                 EXPECT_FALSE(placement->normalGeometry.isEmpty());
+            }
             app::parseFormPosition(stored, 96.0);
-            if (const auto proxy = app::parseProxyValue(stored))
+            if (const auto proxy = app::parseProxyValue(stored)) {
                 EXPECT_FALSE(proxy->host.isEmpty());
+            }
         }
     }
 }
