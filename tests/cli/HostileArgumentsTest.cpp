@@ -103,6 +103,9 @@ TEST_P(HostileArgumentsTest, EveryLineEndsInAResultOrOneClearMessage)
     const db::ConnectionParams demo = clitest::demoServer(GetParam());
     for (const QStringList& line : linesToTry()) {
         for (const auto& hostile : testsupport::hostileStrings()) {
+            // A command line cannot carry a NUL: the system ends the word there.
+            if (hostile.value.contains(QChar(0)))
+                continue;
             QStringList arguments = line;
             for (QString& word : arguments)
                 word.replace(QLatin1Char('@'), hostile.value);
