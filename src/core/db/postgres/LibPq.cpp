@@ -14,6 +14,8 @@ namespace
 struct Loaded {
     LibPq functions{};
     QString failure; // empty when every function was found
+    // Destroying it leaves the library loaded, which the functions above need until the end.
+    std::unique_ptr<QLibrary> library;
 };
 
 template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
@@ -26,7 +28,8 @@ std::unique_ptr<Loaded> load()
 {
     auto loaded = std::make_unique<Loaded>();
     // Version 5 is the client interface every server since 7.3 speaks; the library stays loaded.
-    auto* library = new QLibrary(QStringLiteral("pq"), 5);
+    loaded->library = std::make_unique<QLibrary>(QStringLiteral("pq"), 5);
+    QLibrary* library = loaded->library.get();
     if (!library->load()) {
         loaded->failure = QStringLiteral("The PostgreSQL client library libpq.so.5 could not be "
                                          "loaded (%1). Install the package libpq5.")
