@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the application need; quiet and quick
-# when everything is already there.
+# Installs the Debian packages the build, the tests and the application need, and any packages
+# named as arguments (the sanitized build adds its compiler); quiet and quick when everything is
+# already there.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     postgresql postgresql-contrib
     libgtest-dev googletest
     xvfb xauth fonts-dejavu-core
+    "$@"
 )
 
 missing=()

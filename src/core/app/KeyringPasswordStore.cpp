@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <memory>
 
 namespace app
 {
@@ -21,7 +22,8 @@ Module loadModule()
 #ifdef BREX_KEYRING_MODULE
     const QString besideProgram = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
                                   QStringLiteral("/brex-keyring");
-    auto* library = new QLibrary(besideProgram);
+    // The QLibrary may go: the module stays loaded for the entry point.
+    auto library = std::make_unique<QLibrary>(besideProgram);
     if (!library->load()) {
         library->setFileName(QStringLiteral(BREX_KEYRING_MODULE));
         if (!library->load())

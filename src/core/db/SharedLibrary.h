@@ -3,6 +3,7 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace db
 {
@@ -13,8 +14,9 @@ class SharedLibrary
 {
 public:
     SharedLibrary(const QString& name, int majorVersion)
-        : m_library(new QLibrary(name, majorVersion)) // never unloaded: its functions stay in use
+        : m_library(std::make_unique<QLibrary>(name, majorVersion))
     {
+        // Never unloaded: the QLibrary going leaves the library in memory for its functions.
         m_library->load();
     }
 
@@ -32,7 +34,7 @@ public:
     QString missing() const { return m_missing.join(QStringLiteral(", ")); }
 
 private:
-    QLibrary* m_library;
+    std::unique_ptr<QLibrary> m_library;
     QStringList m_missing;
 };
 

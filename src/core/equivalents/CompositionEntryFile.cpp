@@ -17,7 +17,12 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 QString storedLimit(const QString& typed)
 {
-    const QString trimmed = typed.trimmed();
+    // A line break or a semicolon in a cell would move every later element to another line.
+    QString cell;
+    for (const QChar c : typed)
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char(';'))
+            cell += c;
+    const QString trimmed = cell.trimmed();
     return trimmed.isEmpty() ? QStringLiteral("0") : trimmed;
 }
 

@@ -40,7 +40,9 @@ std::optional<ReportSettings> loadReportSettings(const QString& path)
     if (file.status() != QSettings::NoError || !file.contains(Columns))
         return std::nullopt;
     ReportSettings settings;
-    for (const QString& key : file.value(Columns).toString().split(QLatin1Char(','))) {
+    // Written by hand the keys stand without quotes, which the store reads as a list.
+    const QString keys = file.value(Columns).toStringList().join(QLatin1Char(','));
+    for (const QString& key : keys.split(QLatin1Char(','))) {
         const std::optional<ReportColumn> column = columnOfKey(key.trimmed());
         if (column && std::find(settings.columns.begin(), settings.columns.end(), *column) ==
                           settings.columns.end())

@@ -190,8 +190,14 @@ QVariant NativeRowReader::readField(const PackageColumn& column)
             damaged(QStringLiteral("column %1 may not be NULL").arg(column.name));
         return QVariant();
     }
-    m_scratch.resize(length);
-    take(m_scratch.data(), length, false);
+    // Grown as the bytes arrive: a damaged length costs no more memory than the file holds.
+    m_scratch.resize(0);
+    while (static_cast<quint32>(m_scratch.size()) < length) {
+        const qsizetype at = m_scratch.size();
+        const qsizetype piece = std::min<qsizetype>(length - at, BufferBytes);
+        m_scratch.resize(at + piece);
+        take(m_scratch.data() + at, piece, false);
+    }
     if (column.type == PackageType::Image)
         return QVariant(m_scratch);
     if (length % 2 != 0)

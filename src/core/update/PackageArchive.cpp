@@ -74,8 +74,11 @@ PackageArchiveReader::PackageArchiveReader(QStringList partFiles, qint64 compres
     auto reader = [](archive*, void* self, const void** buffer) -> la_ssize_t {
         return static_cast<Volumes*>(self)->read(buffer);
     };
-    if (archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK)
+    if (archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK) {
+        // No destructor runs after a constructor throws: the archive goes with the refusal.
+        const std::unique_ptr<archive, int (*)(archive*)> owner(m_archive, archive_read_free);
         broken();
+    }
 }
 
 PackageArchiveReader::~PackageArchiveReader()
