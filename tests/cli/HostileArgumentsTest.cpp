@@ -113,7 +113,10 @@ TEST_P(HostileArgumentsTest, EveryLineEndsInAResultOrOneClearMessage)
             const CliRun run = clitest::runCli(demo, arguments);
             ASSERT_TRUE(run.status == 0 || run.status == 1 || run.status == 2) << run.status;
             if (run.status == 0) {
-                EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+                // A search that finds nothing may offer the nearest designations, nothing else.
+                EXPECT_TRUE(run.err.isEmpty() ||
+                            run.err.startsWith(QLatin1String("Nothing found for \"")))
+                    << run.err.toStdString();
                 continue;
             }
             const QStringList said = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
