@@ -67,6 +67,13 @@ std::unique_ptr<db::Connection> CommandContext::openDatabase(bool mayBeEmpty) co
                                     .arg(databaseName(), whereText()));
         throw CommandFailed(e.serverMessage().simplified());
     }
+    // The statements sent, in the trace the program writes with the same switch: what a slow
+    // or failing command asked the database.
+    if (qEnvironmentVariableIntValue("BREX_TRACE") == 1)
+        connection->setStatementObserver([](const QString& statement) {
+            static QTextStream trace(stderr);
+            trace << statement.simplified() << Qt::endl;
+        });
     if (!db::Catalog(*connection).tableExists(QStringLiteral("vse"))) {
         if (mayBeEmpty)
             return connection;

@@ -44,10 +44,15 @@ QString tsvField(const QString& text)
             out += QLatin1String("\\r");
             break;
         default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
+            // Every standard's search key holds control characters: written without a
+            // formatted string for each of them.
+            if (c.unicode() < 0x20) {
+                static constexpr char Hex[] = "0123456789abcdef";
+                const char escape[] = {'\\', 'x', Hex[c.unicode() >> 4], Hex[c.unicode() & 0xf]};
+                out += QLatin1StringView(escape, 4);
+            } else {
                 out += c;
+            }
         }
     }
     return out;

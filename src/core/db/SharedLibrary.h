@@ -38,4 +38,51 @@ private:
     QStringList m_missing;
 };
 
+// A library's table of functions as loaded: failure says why it cannot be used, and is empty
+// when every function was found.
+template <typename Functions> struct LoadedFunctions {
+    Functions functions{};
+    QString failure;
+};
+
+// A library as the user is told about it when it cannot be used: its role ("the archive
+// library"), its name and interface version (libarchive.so.13) and the package that brings it.
+struct LibraryName {
+    QString role;
+    QString name;
+    int version;
+    QString package;
+};
+
+// Opens the library and fills its table with `resolveAll`; the failure names the library and
+// what to install, or the functions an old version lacks.
+template <typename Functions>
+LoadedFunctions<Functions> loadFunctions(const LibraryName& library,
+                                         void (*resolveAll)(SharedLibrary&, Functions&))
+{
+    LoadedFunctions<Functions> loaded;
+    SharedLibrary opened(library.name, library.version);
+    if (!opened.isLoaded()) {
+        loaded.failure = QStringLiteral("%1 lib%2.so.%3 (%4; install the package %5)")
+                             .arg(library.role, library.name)
+                             .arg(library.version)
+                             .arg(opened.errorString(), library.package);
+        return loaded;
+    }
+    resolveAll(opened, loaded.functions);
+    if (!opened.missing().isEmpty())
+        loaded.failure = QStringLiteral("%1 %2, which lacks %3")
+                             .arg(library.role, opened.fileName(), opened.missing());
+    return loaded;
+}
+
+// The table loaded by `load` once for the whole run, thread-safely (one table type for each
+// library); every call after the first is a plain read.
+template <typename Functions>
+const LoadedFunctions<Functions>& loadOnce(LoadedFunctions<Functions> (*load)())
+{
+    static const LoadedFunctions<Functions> loaded = load();
+    return loaded;
+}
+
 } // namespace db

@@ -1,12 +1,11 @@
 #include "update/PackageArchive.h"
 
+#include "update/LibArchive.h"
 #include "update/UpdateRefused.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <stdexcept>
 
 namespace update
@@ -68,48 +67,50 @@ PackageArchiveReader::PackageArchiveReader(QStringList partFiles, qint64 compres
       m_cap(std::max(LeastCap, compressedSize * MostExpansion))
 {
     m_volumes->files = std::move(partFiles);
-    m_archive = archive_read_new();
-    archive_read_support_filter_gzip(m_archive);
-    archive_read_support_format_tar(m_archive);
+    const LibArchive& a = libArchive();
+    m_archive = a.archive_read_new();
+    a.archive_read_support_filter_gzip(m_archive);
+    a.archive_read_support_format_tar(m_archive);
     auto reader = [](archive*, void* self, const void** buffer) -> la_ssize_t {
         return static_cast<Volumes*>(self)->read(buffer);
     };
-    if (archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK) {
+    if (a.archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK) {
         // No destructor runs after a constructor throws: the archive goes with the refusal.
-        const std::unique_ptr<archive, int (*)(archive*)> owner(m_archive, archive_read_free);
+        const std::unique_ptr<archive, int (*)(archive*)> owner(m_archive, a.archive_read_free);
         broken();
     }
 }
 
 PackageArchiveReader::~PackageArchiveReader()
 {
-    archive_read_free(m_archive);
+    libArchive().archive_read_free(m_archive);
 }
 
 void PackageArchiveReader::broken() const
 {
     QString why = m_volumes->failure;
     if (why.isEmpty())
-        why = QString::fromUtf8(archive_error_string(m_archive));
+        why = QString::fromUtf8(libArchive().archive_error_string(m_archive));
     throw UpdateRefused(Refusal::Archive, why);
 }
 
 QString PackageArchiveReader::nextEntry()
 {
+    const LibArchive& a = libArchive();
     archive_entry* entry = nullptr;
-    const int rc = archive_read_next_header(m_archive, &entry);
+    const int rc = a.archive_read_next_header(m_archive, &entry);
     if (rc == ARCHIVE_EOF)
         return {};
     if (rc != ARCHIVE_OK)
         broken();
-    const QString path = QString::fromUtf8(archive_entry_pathname(entry));
+    const QString path = QString::fromUtf8(a.archive_entry_pathname(entry));
     const QString name = path.mid(ArchiveFolder.size());
-    const bool regular = archive_entry_filetype(entry) == AE_IFREG &&
-                         !archive_entry_hardlink(entry) && !archive_entry_symlink(entry);
+    const bool regular = a.archive_entry_filetype(entry) == AE_IFREG &&
+                         !a.archive_entry_hardlink(entry) && !a.archive_entry_symlink(entry);
     if (!path.startsWith(ArchiveFolder) || !isPlainName(name) || !regular ||
-        !archive_entry_size_is_set(entry))
+        !a.archive_entry_size_is_set(entry))
         throw UpdateRefused(Refusal::ArchiveEntry, path);
-    m_entrySize = archive_entry_size(entry);
+    m_entrySize = a.archive_entry_size(entry);
     m_unpacked += m_entrySize;
     if (m_entrySize < 0 || m_unpacked > m_cap)
         throw UpdateRefused(
@@ -121,7 +122,8 @@ QString PackageArchiveReader::nextEntry()
 ByteSource PackageArchiveReader::entryData()
 {
     return [this](char* buffer, qint64 size) -> qint64 {
-        const la_ssize_t got = archive_read_data(m_archive, buffer, static_cast<size_t>(size));
+        const la_ssize_t got =
+            libArchive().archive_read_data(m_archive, buffer, static_cast<size_t>(size));
         if (got < 0)
             broken();
         return got;
@@ -147,36 +149,39 @@ QByteArray PackageArchiveReader::readEntry(qint64 mostBytes)
 
 PackageArchiveWriter::PackageArchiveWriter(const QString& file)
 {
-    m_archive = archive_write_new();
-    archive_write_add_filter_gzip(m_archive);
-    archive_write_set_format_pax_restricted(m_archive);
-    if (archive_write_open_filename(m_archive, QFile::encodeName(file).constData()) != ARCHIVE_OK)
-        throw std::runtime_error(archive_error_string(m_archive));
+    const LibArchive& a = libArchive();
+    m_archive = a.archive_write_new();
+    a.archive_write_add_filter_gzip(m_archive);
+    a.archive_write_set_format_pax_restricted(m_archive);
+    if (a.archive_write_open_filename(m_archive, QFile::encodeName(file).constData()) != ARCHIVE_OK)
+        throw std::runtime_error(a.archive_error_string(m_archive));
 }
 
 PackageArchiveWriter::~PackageArchiveWriter()
 {
-    archive_write_free(m_archive);
+    libArchive().archive_write_free(m_archive);
 }
 
 void PackageArchiveWriter::header(const QString& name, qint64 size)
 {
-    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
-                                                                        archive_entry_free);
-    archive_entry_set_pathname(entry.get(), (ArchiveFolder + name).toUtf8().constData());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    archive_entry_set_size(entry.get(), size);
-    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK)
-        throw std::runtime_error(archive_error_string(m_archive));
+    const LibArchive& a = libArchive();
+    std::unique_ptr<archive_entry, decltype(a.archive_entry_free)> entry(a.archive_entry_new(),
+                                                                         a.archive_entry_free);
+    a.archive_entry_set_pathname(entry.get(), (ArchiveFolder + name).toUtf8().constData());
+    a.archive_entry_set_filetype(entry.get(), AE_IFREG);
+    a.archive_entry_set_perm(entry.get(), 0644);
+    a.archive_entry_set_size(entry.get(), size);
+    if (a.archive_write_header(m_archive, entry.get()) != ARCHIVE_OK)
+        throw std::runtime_error(a.archive_error_string(m_archive));
 }
 
 void PackageArchiveWriter::add(const QString& name, const QByteArray& bytes)
 {
     header(name, bytes.size());
-    if (archive_write_data(m_archive, bytes.constData(), static_cast<size_t>(bytes.size())) !=
+    if (libArchive().archive_write_data(m_archive, bytes.constData(),
+                                        static_cast<size_t>(bytes.size())) !=
         static_cast<la_ssize_t>(bytes.size()))
-        throw std::runtime_error(archive_error_string(m_archive));
+        throw std::runtime_error(libArchive().archive_error_string(m_archive));
 }
 
 void PackageArchiveWriter::addFile(const QString& name, const QString& path)
@@ -187,16 +192,17 @@ void PackageArchiveWriter::addFile(const QString& name, const QString& path)
     header(name, file.size());
     QByteArray block;
     while (!(block = file.read(BlockBytes)).isEmpty()) {
-        if (archive_write_data(m_archive, block.constData(), static_cast<size_t>(block.size())) !=
+        if (libArchive().archive_write_data(m_archive, block.constData(),
+                                            static_cast<size_t>(block.size())) !=
             static_cast<la_ssize_t>(block.size()))
-            throw std::runtime_error(archive_error_string(m_archive));
+            throw std::runtime_error(libArchive().archive_error_string(m_archive));
     }
 }
 
 void PackageArchiveWriter::close()
 {
-    if (archive_write_close(m_archive) != ARCHIVE_OK)
-        throw std::runtime_error(archive_error_string(m_archive));
+    if (libArchive().archive_write_close(m_archive) != ARCHIVE_OK)
+        throw std::runtime_error(libArchive().archive_error_string(m_archive));
 }
 
 } // namespace update

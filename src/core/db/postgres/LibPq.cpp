@@ -3,30 +3,13 @@
 #include "db/DbError.h"
 #include "db/SharedLibrary.h"
 
-#include <memory>
-
 namespace db
 {
 namespace
 {
 
-struct Loaded {
-    LibPq functions{};
-    QString failure; // empty when every function was found
-};
-
-std::unique_ptr<Loaded> load()
+void resolveAll(SharedLibrary& library, LibPq& f)
 {
-    auto loaded = std::make_unique<Loaded>();
-    // Version 5 is the client interface every server since 7.3 speaks.
-    SharedLibrary library(QStringLiteral("pq"), 5);
-    if (!library.isLoaded()) {
-        loaded->failure = QStringLiteral("The PostgreSQL client library libpq.so.5 could not be "
-                                         "loaded (%1). Install the package libpq5.")
-                              .arg(library.errorString());
-        return loaded;
-    }
-    LibPq& f = loaded->functions;
 #define BREX_RESOLVE(name) library.resolve(#name, f.name);
     BREX_RESOLVE(PQconnectdbParams)
     BREX_RESOLVE(PQstatus)
@@ -59,22 +42,26 @@ std::unique_ptr<Loaded> load()
     BREX_RESOLVE(PQputCopyData)
     BREX_RESOLVE(PQputCopyEnd)
 #undef BREX_RESOLVE
-    if (!library.missing().isEmpty())
-        loaded->failure = QStringLiteral("The PostgreSQL client library %1 is too old: it lacks "
-                                         "%2. Install a current libpq5.")
-                              .arg(library.fileName(), library.missing());
-    return loaded;
+}
+
+LoadedFunctions<LibPq> load()
+{
+    // Version 5 is the client interface every server since 7.3 speaks.
+    return loadFunctions<LibPq>({QStringLiteral("the PostgreSQL client library"),
+                                 QStringLiteral("pq"), 5, QStringLiteral("libpq5")},
+                                resolveAll);
 }
 
 } // namespace
 
 const LibPq& libPq()
 {
-    // Loaded once, thread-safely; every call after that is a plain read.
-    static const std::unique_ptr<Loaded> loaded = load();
-    if (!loaded->failure.isEmpty())
-        throw DbError(ErrorKind::ServerUnreachable, loaded->failure);
-    return loaded->functions;
+    const LoadedFunctions<LibPq>& loaded = loadOnce(load);
+    if (!loaded.failure.isEmpty())
+        throw DbError(
+            ErrorKind::ServerUnreachable,
+            QStringLiteral("A database server cannot be used without %1.").arg(loaded.failure));
+    return loaded.functions;
 }
 
 } // namespace db
