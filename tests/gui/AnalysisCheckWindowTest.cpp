@@ -7,7 +7,9 @@
 #include "ResultsTestHost.h"
 #include "analysis/AnalysisDialog.h"
 #include "analysis/frmKontrolaRozboru.h"
+#include "app/MessageStyles.h"
 #include "app/TextTable.h"
+#include "report/frmTiskSestava.h"
 #include "results/ResultTableModel.h"
 #include "search/frmHledani_podle.h"
 #include "shell/MainWindowState.h"
@@ -17,6 +19,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -123,12 +127,22 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
                          .toDouble(),
                      40.0);
 
-    // The usual commands of a result window: marks, filter and the hand-overs (the report
-    // window is not installed here).
+    // The usual commands of a result window: marks, filter and the hand-overs. The report
+    // takes the marked grades when the user says so.
     choose("mnuOzVse");
     EXPECT_EQ(window->commands().markedCount(), window->model()->rowCount());
     for (const char* item : {"mnuFil", "mnuEkvZP", "mnuEkvChS"})
         EXPECT_TRUE(main->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    MessageBoxSeam::setNextAnswer(app::answer::First);
+    choose("mnuTiskSes");
+    frmTiskSestava* report = child<frmTiskSestava>();
+    ASSERT_NE(report, nullptr);
+    report->findChild<QListWidget*>(QStringLiteral("List1"))->item(0)->setCheckState(Qt::Checked);
+    report->findChild<QPushButton*>(QStringLiteral("cmdNacist_data"))->click();
+    EXPECT_EQ(report->findChild<QTableView*>(QStringLiteral("tdbTisk"))->model()->rowCount(),
+              window->model()->rowCount());
+    report->parentWidget()->close();
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     choose("mnuOdVse");
 
     for (const int language : {app::lang::Czech, app::lang::German}) {

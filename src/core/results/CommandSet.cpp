@@ -65,8 +65,8 @@ bool CommandSet::open(const QString& baseStatement, EmptyBase empty)
             : target == HandOverTarget::EquivalentsByComposition ? QStringLiteral("tlbEkvChS")
                                                                  : QStringLiteral("tlbMV"),
             offersHandOver(target));
-    // The report window is not part of the program yet.
-    m_toolbar.setEnabled(QStringLiteral("tlbTiskSes"), false);
+    // Every table shown can be handed over to a report, of all its rows or of the marked ones.
+    m_toolbar.setEnabled(QStringLiteral("tlbTiskSes"), true);
     setDisplayMode(m_mode);
     const Busy busy(*this);
     m_emptyBase = empty;
