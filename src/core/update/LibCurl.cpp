@@ -35,6 +35,8 @@ std::unique_ptr<Loaded> load()
     BREX_RESOLVE(curl_easy_getinfo)
     BREX_RESOLVE(curl_easy_strerror)
     BREX_RESOLVE(curl_easy_cleanup)
+    BREX_RESOLVE(curl_slist_append)
+    BREX_RESOLVE(curl_slist_free_all)
 #undef BREX_RESOLVE
     if (!library.missing().isEmpty())
         loaded->failure = QStringLiteral("the transfer library %1, which lacks %2")
