@@ -26,6 +26,22 @@ using testsupport::LoopbackServer;
 using update::Refusal;
 using updatetest::refusalOf;
 
+// A small signed package in the folder "server", as a server hands it out.
+struct ServedPackage {
+    explicit ServedPackage(const QTemporaryDir& folder)
+        : descriptor(updatetest::writeRawPackage(
+              folder.filePath(QStringLiteral("server")),
+              {{QStringLiteral("aktual/str.txt"), QByteArray("x")}}, keys.privateKey))
+    {
+    }
+    QString path() const { return QFileInfo(descriptor).path(); }
+    QString fileName() const { return QFileInfo(descriptor).fileName(); }
+
+    // Made before the package it signs.
+    update::SigningKeys keys = update::generateSigningKeys();
+    QString descriptor;
+};
+
 // Nothing of a broken transfer looks like a file.
 void expectEmpty(const QString& folder)
 {
@@ -75,11 +91,8 @@ TEST(PackageDownload, StalledTransferTimesOutAndACancelAnswersAtOnce)
 TEST(PackageDownload, ProxyOfTheSettingsCarriesThePackageWithItsAccount)
 {
     QTemporaryDir folder;
-    const update::SigningKeys keys = update::generateSigningKeys();
-    const QString descriptor = updatetest::writeRawPackage(
-        folder.filePath(QStringLiteral("server")),
-        {{QStringLiteral("aktual/str.txt"), QByteArray("x")}}, keys.privateKey);
-    LoopbackServer proxy(LoopbackServer::Protocol::HttpProxy, QFileInfo(descriptor).path(),
+    const ServedPackage served(folder);
+    LoopbackServer proxy(LoopbackServer::Protocol::HttpProxy, served.path(),
                          QStringLiteral("pu:secret"));
     ASSERT_FALSE(proxy.address().isEmpty()) << proxy.failure().toStdString();
 
@@ -102,7 +115,7 @@ TEST(PackageDownload, ProxyOfTheSettingsCarriesThePackageWithItsAccount)
               app::PasswordStore::Status::Ok);
     const QString fetched = fetch();
     EXPECT_NO_THROW(
-        update::checkPackageFiles(fetched, data::DatabaseKind::Ferrous, keys.publicKey));
+        update::checkPackageFiles(fetched, data::DatabaseKind::Ferrous, served.keys.publicKey));
 }
 
 } // namespace
@@ -179,11 +192,8 @@ TEST(PackageDownload, ProbeTellsWhetherTheServerAnswers)
 TEST(PackageDownload, FtpProxyLoginsReachTheServerThroughTheProxy)
 {
     QTemporaryDir folder;
-    const update::SigningKeys keys = update::generateSigningKeys();
-    const QString descriptor = updatetest::writeRawPackage(
-        folder.filePath(QStringLiteral("server")),
-        {{QStringLiteral("aktual/str.txt"), QByteArray("x")}}, keys.privateKey);
-    const QString served = QFileInfo(descriptor).path();
+    const ServedPackage package(folder);
+    const QString served = package.path();
     const QString account = QStringLiteral("maker@ftp.maker.invalid:makers-secret");
     const QString url = QStringLiteral("ftp://ftp.maker.invalid/raw.zaf");
 
@@ -231,8 +241,8 @@ TEST(PackageDownload, FtpProxyLoginsReachTheServerThroughTheProxy)
         };
         if (c.fetched) {
             const QString fetched = fetch();
-            EXPECT_NO_THROW(
-                update::checkPackageFiles(fetched, data::DatabaseKind::Ferrous, keys.publicKey));
+            EXPECT_NO_THROW(update::checkPackageFiles(fetched, data::DatabaseKind::Ferrous,
+                                                      package.keys.publicKey));
         } else {
             EXPECT_EQ(refusalOf(fetch), Refusal::Download);
             expectEmpty(into);
@@ -258,11 +268,8 @@ TEST(PackageDownload, FtpProxyLoginsReachTheServerThroughTheProxy)
 TEST(PackageDownload, FtpWithoutProxyLoginGoesStraightToTheServer)
 {
     QTemporaryDir folder;
-    const update::SigningKeys keys = update::generateSigningKeys();
-    const QString descriptor = updatetest::writeRawPackage(
-        folder.filePath(QStringLiteral("server")),
-        {{QStringLiteral("aktual/str.txt"), QByteArray("x")}}, keys.privateKey);
-    LoopbackServer ftp(LoopbackServer::Protocol::Ftp, QFileInfo(descriptor).path());
+    const ServedPackage served(folder);
+    LoopbackServer ftp(LoopbackServer::Protocol::Ftp, served.path());
     ASSERT_FALSE(ftp.address().isEmpty()) << ftp.failure().toStdString();
 
     app::Settings settings(folder.filePath(QStringLiteral("settings")));
@@ -271,7 +278,7 @@ TEST(PackageDownload, FtpWithoutProxyLoginGoesStraightToTheServer)
     settings.setValue(app::SettingKey::ProxyAdres, QStringLiteral("127.0.0.1"));
     settings.setValue(app::SettingKey::ProxyPort, QStringLiteral("9"));
     settings.setValue(app::SettingKey::FtpUser, QStringLiteral("anonymous"));
-    const QString url = ftp.address() + QFileInfo(descriptor).fileName();
+    const QString url = ftp.address() + served.fileName();
     auto fetch = [&] {
         return update::downloadPackage(url, folder.filePath(QStringLiteral("fetched")),
                                        data::DatabaseKind::Ferrous,
