@@ -1,6 +1,7 @@
 #include "UpdateBench.h"
 
 #include "data/PerformedUpdates.h"
+#include "data/SystemSchema.h"
 #include "db/Connection.h"
 #include "db/SqlText.h"
 #include "update/PackageBuilder.h"
@@ -31,6 +32,7 @@ QString thousands(qint64 value)
 void forgetTheMonth(const db::ConnectionParams& server)
 {
     auto c = db::Connection::open(server.withDatabase(Ferrous));
+    data::schema::ensureUpdatesTable(*c);
     c->execute(QStringLiteral("DELETE FROM AktualHotovo WHERE Provedeno = ") +
                sql::quoteLiteral(data::performedUpdateText(2000 + Year, Month)));
 }
