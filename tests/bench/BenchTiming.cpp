@@ -86,16 +86,21 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-Timing timeProgram(const QStringList& command, int runs, const QStringList& environment)
+Timing timeProgram(const QStringList& command, int runs, const QStringList& environment,
+                   const std::function<void()>& beforeEach)
 {
     QTemporaryFile output;
     output.open();
     Timing timing;
+    if (beforeEach)
+        beforeEach();
     if (runOnce(command, environment, output.fileName()).seconds < 0)
         return timing;
     timing.lines = linesOf(output.fileName());
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i) {
+        if (beforeEach)
+            beforeEach();
         const Run run = runOnce(command, environment, output.fileName());
         if (run.seconds < 0)
             return timing;

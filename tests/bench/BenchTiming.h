@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Timing for the benchmarks: a program run as a whole process, or a step inside this one,
@@ -20,10 +21,21 @@ struct Timing {
     bool ok() const { return seconds >= 0; }
 };
 
+// One line of the benchmark table.
+struct Figure {
+    QString name;
+    double ours = -1;
+    double best = -1;
+    QString goal;
+    std::optional<bool> met;
+};
+
 // Runs the program `runs` times after one run that is not counted; its output goes to a file
 // whose lines are counted. `environment` entries are "NAME=value" added to this process's.
+// `beforeEach`, when given, runs before every run, untimed (to put back what a run changed).
 Timing timeProgram(const QStringList& command, int runs,
-                   const QStringList& environment = QStringList());
+                   const QStringList& environment = QStringList(),
+                   const std::function<void()>& beforeEach = {});
 
 // The median of `runs` timings of a step of this process.
 double timeStep(int runs, const std::function<void()>& step);

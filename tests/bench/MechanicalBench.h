@@ -13,15 +13,6 @@ class Connection;
 namespace bench
 {
 
-// One line of the benchmark table.
-struct Figure {
-    QString name;
-    double ours = -1;
-    double best = -1;
-    QString goal;
-    std::optional<bool> met;
-};
-
 // The mechanical-properties window on a synthetic database: a change of grade (its basic page:
 // usage, types and the tree of conditions) against the shell running the same statements, and
 // the first screen of the material type with the most grades against the shell reading those

@@ -57,6 +57,38 @@ Timing ReferenceShell::run(const QString& sql, int runs) const
     return timeProgram(command(sql), runs, m_environment);
 }
 
+QStringList ReferenceShell::scriptCommand(const QStringList& commands) const
+{
+    QStringList command = m_arguments;
+    if (m_backend == db::Backend::Postgres)
+        command << QStringLiteral("--single-transaction");
+    for (const QString& each : commands) {
+        if (m_backend == db::Backend::Postgres)
+            command << QStringLiteral("-c");
+        command << each;
+    }
+    return command;
+}
+
+Timing ReferenceShell::runScript(const QStringList& commands, int runs,
+                                 const std::function<void()>& beforeEach) const
+{
+    return timeProgram(scriptCommand(commands), runs, m_environment, beforeEach);
+}
+
+bool ReferenceShell::execute(const QStringList& commands) const
+{
+    QStringList command = scriptCommand(commands);
+    QProcess shell;
+    QStringList environment = QProcess::systemEnvironment();
+    environment << m_environment;
+    shell.setEnvironment(environment);
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    shell.start(command.takeFirst(), command);
+    shell.waitForFinished(-1);
+    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
 double ReferenceShell::statementSeconds(const QString& sql, int runs) const
 {
     // One shell runs the statement once more than counted and times each run itself.

@@ -20,6 +20,12 @@ public:
     ReferenceShell writing() const;
     // The shell from its start to its exit.
     Timing run(const QString& sql, int runs) const;
+    // Several statements or shell commands (".import", "\copy") in one shell, in order; on
+    // PostgreSQL in one transaction.
+    Timing runScript(const QStringList& commands, int runs,
+                     const std::function<void()>& beforeEach = {}) const;
+    // The same once, untimed; whether the shell succeeded.
+    bool execute(const QStringList& commands) const;
     // The statement alone, timed by the shell itself (the median of `runs` runs after one more).
     double statementSeconds(const QString& sql, int runs) const;
     // A text of one control character in this backend's SQL.
@@ -27,6 +33,7 @@ public:
 
 private:
     QStringList command(const QString& sql) const;
+    QStringList scriptCommand(const QStringList& commands) const;
     db::Backend m_backend = db::Backend::Sqlite;
     QStringList m_arguments;
     QStringList m_environment;

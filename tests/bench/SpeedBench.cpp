@@ -12,8 +12,11 @@
 // Prints the rows of one Markdown table: grades, backend, benchmark, ours, best plan, ratio and
 // the goal.
 //
-//   bench_speed --grades N --folder DIR [--postgres] [--runs R] [--equivalents |
-//   --equivalents-only]
+//   - the update from a package of the database's own rows: brex-cli against the shell loading
+//     the same rows (on request: it replaces the data).
+//
+//   bench_speed --grades N --folder DIR [--postgres | --postgres-only] [--runs R] [--equivalents |
+//   --equivalents-only] [--mechanical | --mechanical-only] [--update | --update-only]
 //
 // The SQLite database is DIR/BREX32_Z.sqlite, made when it is missing or of another size; with
 // --postgres the database brex32_z of the server that BREX_TEST_PG_SERVER, _USER and _PASSWORD
@@ -22,6 +25,7 @@
 #include "ReferenceShell.h"
 
 #include "MechanicalBench.h"
+#include "UpdateBench.h"
 #include "data/ElementLists.h"
 #include "data/GradeQueries.h"
 #include "data/SystemSchema.h"
@@ -64,10 +68,13 @@ struct Options {
     qint64 grades = 100000;
     QString folder;
     bool postgres = false;
+    bool postgresOnly = false;
     bool equivalents = false;     // also the searches for equivalents (minutes on a million)
     bool equivalentsOnly = false; // only the searches for equivalents
     bool mechanical = false;      // also the mechanical-properties window
     bool mechanicalOnly = false;  // only the mechanical-properties window
+    bool update = false;          // also the update from a package (minutes on a million)
+    bool updateOnly = false;      // only the update
     int runs = 5;
 };
 
@@ -669,6 +676,8 @@ Options parse(const QStringList& arguments)
             options.runs = next.toInt(), ++i;
         else if (a == QLatin1String("--postgres"))
             options.postgres = true;
+        else if (a == QLatin1String("--postgres-only"))
+            options.postgres = options.postgresOnly = true;
         else if (a == QLatin1String("--equivalents-only"))
             options.equivalentsOnly = true;
         else if (a == QLatin1String("--equivalents"))
@@ -677,6 +686,10 @@ Options parse(const QStringList& arguments)
             options.mechanical = true;
         else if (a == QLatin1String("--mechanical-only"))
             options.mechanical = options.mechanicalOnly = true;
+        else if (a == QLatin1String("--update"))
+            options.update = true;
+        else if (a == QLatin1String("--update-only"))
+            options.update = options.updateOnly = true;
     }
     return options;
 }
@@ -688,13 +701,17 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Options options = parse(application.arguments());
     if (options.folder.isEmpty() || options.grades <= 0 || options.runs <= 0) {
-        std::fprintf(stderr,
-                     "usage: bench_speed --grades N --folder DIR [--postgres] [--runs R] "
-                     "[--equivalents | --equivalents-only] [--mechanical | --mechanical-only]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_speed --grades N --folder DIR [--postgres | --postgres-only] [--runs R] "
+            "[--equivalents | --equivalents-only] [--mechanical | --mechanical-only] "
+            "[--update | --update-only]\n");
         return 2;
     }
     QDir().mkpath(options.folder);
-    std::vector<db::Backend> backends = {db::Backend::Sqlite};
+    std::vector<db::Backend> backends;
+    if (!options.postgresOnly)
+        backends.push_back(db::Backend::Sqlite);
     if (options.postgres)
         backends.push_back(db::Backend::Postgres);
     for (const db::Backend backend : backends) {
@@ -710,18 +727,29 @@ int main(int argc, char** argv)
                                               : QStringLiteral("PostgreSQL"));
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
-        if (!options.equivalentsOnly && !options.mechanicalOnly) {
+        if (!options.equivalentsOnly && !options.mechanicalOnly && !options.updateOnly) {
             if (backend == db::Backend::Sqlite)
                 runStart(table, options);
             runSearches(table, options, server, shell);
             runWindows(table, options, *connection, shell);
         }
-        if (options.equivalents || options.equivalentsOnly)
+        if ((options.equivalents || options.equivalentsOnly) && !options.updateOnly)
             runEquivalents(table, options, server, shell, *connection);
-        if (options.mechanical) {
+        if (options.mechanical && !options.updateOnly) {
             const QTemporaryDir temp;
             for (const bench::Figure& f :
                  bench::measureMechanical(*connection, shell, temp.path(), options.runs))
+                table.row(f.name, f.ours, f.best, f.goal, f.met);
+        }
+        // Last: it replaces the data the others read.
+        if (options.update) {
+            connection.reset();
+            QStringList environment;
+            const QStringList cli = cliCommand(server, environment);
+            const QTemporaryDir temp(
+                QDir(options.folder).filePath(QStringLiteral("update-XXXXXX")));
+            for (const bench::Figure& f :
+                 bench::measureUpdate(server, shell, cli, environment, temp.path(), options.runs))
                 table.row(f.name, f.ours, f.best, f.goal, f.met);
         }
     }

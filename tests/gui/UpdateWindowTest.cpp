@@ -25,11 +25,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace guitest
 {
@@ -156,6 +158,17 @@ protected:
         item->trigger();
     }
 
+    // An update over HTTP from a server that hangs mid-transfer, once the transfer has begun.
+    void startHangingDownload(const LoopbackServer& stalling)
+    {
+        ASSERT_FALSE(stalling.address().isEmpty()) << stalling.failure().toStdString();
+        settings->setValue(app::SettingKey::HttpServer, stalling.address());
+        startFromInternet(QStringLiteral("aktual"));
+        QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && updateWindow()->log()->rowCount() > 0 &&
+                                     !updateWindow()->log()->item(0, 2)->text().isEmpty(),
+                                 10000);
+    }
+
     // Waits until the update has gone through (the button says OK) or the window has closed.
     void waitForOutcome()
     {
@@ -186,6 +199,23 @@ protected:
     }
 
     QString dataFolder() const { return folder.filePath(QStringLiteral("data")); }
+
+    // The small file whose arrival says the maker's web server answers.
+    static void serveProbe(const QString& served)
+    {
+        QFile probe(QDir(served).filePath(QStringLiteral("NEMAZAT.TXT")));
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        probe.write("BREX 32\r\n");
+    }
+
+    // While an update runs the frame's close button is greyed; the window is on screen.
+    static void expectCloseButton(gui::FrmAktualizace& window, bool enabled)
+    {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowCloseButtonHint), enabled);
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint), enabled);
+    }
 
     void setPending(const QString& kind, const QString& year, const QString& month)
     {
@@ -220,6 +250,7 @@ TEST_P(UpdateWindowTest, PackageFromDiskReplacesTheDataAndAsksForANewLogin)
     EXPECT_TRUE(
         window->findChild<QLabel*>(QStringLiteral("lblCas"))->text().endsWith(QLatin1String(" s")));
     EXPECT_EQ(window->cancelButton()->text(), app::txt(236));
+    expectCloseButton(*window, true);
     EXPECT_TRUE(shownTexts().contains(app::txt(631)));
     expectDemoData();
     // The private copy is gone; the package the user chose is where it was.
@@ -329,6 +360,7 @@ TEST_P(UpdateWindowTest, CancelStopsTheUpdateAndLeavesTheOldData)
 TEST_P(UpdateWindowTest, PackageOverFtpOrHttpIsNamedByTheUpdatePassword)
 {
     const QString served = QFileInfo(demoPackages().good).path();
+    serveProbe(served);
     LoopbackServer ftp(LoopbackServer::Protocol::Ftp, served);
     LoopbackServer http(LoopbackServer::Protocol::Http, served);
     ASSERT_FALSE(ftp.address().isEmpty()) << ftp.failure().toStdString();
@@ -362,13 +394,15 @@ TEST_P(UpdateWindowTest, PackageOverFtpOrHttpIsNamedByTheUpdatePassword)
 TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
 {
     LoopbackServer stalling(LoopbackServer::Protocol::StallingHttp, folder.path());
-    ASSERT_FALSE(stalling.address().isEmpty()) << stalling.failure().toStdString();
-    settings->setValue(app::SettingKey::HttpServer, stalling.address());
-    startFromInternet(QStringLiteral("aktual"));
-    // The transfer has begun and hangs.
-    QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && !updateWindow()->log()->item(0, 2)->text().isEmpty(),
-                             10000);
+    ASSERT_NO_FATAL_FAILURE(startHangingDownload(stalling));
     saveShot(*updateWindow(), QStringLiteral("download-%1").arg(static_cast<int>(GetParam())));
+    expectCloseButton(*updateWindow(), false);
+    // A close that reaches the window all the same neither closes it nor stops the update.
+    updateWindow()->close();
+    QTest::qWait(50);
+    ASSERT_NE(updateWindow(), nullptr);
+    EXPECT_TRUE(updateWindow()->isVisible());
+    EXPECT_TRUE(shownTexts().isEmpty());
     // Closing the main window does not end the program under the update, nor ask to.
     main->close();
     QTest::qWait(50);
@@ -382,6 +416,86 @@ TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
     EXPECT_LT(answered.elapsed(), 5000);
     EXPECT_EQ(shownTexts(), QStringList{app::txt(2809)});
     expectDataUnchanged();
+}
+
+// The help menu is there with its items but never shown; its items open what the main
+// window's items open, also while an update runs.
+TEST_P(UpdateWindowTest, HelpMenuIsHiddenAndItsItemsAreTheMainWindows)
+{
+    LoopbackServer stalling(LoopbackServer::Protocol::StallingHttp, folder.path());
+    ASSERT_NO_FATAL_FAILURE(startHangingDownload(stalling));
+    gui::FrmAktualizace& window = *updateWindow();
+    auto* help = window.findChild<QMenu*>(QStringLiteral("mnuNapovedy"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->menuAction()->isVisible());
+    EXPECT_EQ(help->title(), app::txt(181));
+    auto* guide = window.findChild<QAction*>(QStringLiteral("mnuNapoveda"));
+    auto* about = window.findChild<QAction*>(QStringLiteral("mnuOAplikaci"));
+    ASSERT_TRUE(guide && about);
+    EXPECT_EQ(guide->text(), app::txt(182));
+    EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(about->text(), app::txt(183));
+
+    guide->trigger();
+    auto* guideWindow = main->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(guideWindow, nullptr);
+    EXPECT_TRUE(guideWindow->isVisible());
+    guideWindow->close();
+
+    QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), 10000);
+}
+
+// Before the password is asked for, the maker's web server is asked for its small file: a
+// server without it, or no server at all, means no Internet, with the transfer's error first.
+TEST_P(UpdateWindowTest, InternetUpdateFirstAsksWhetherTheServerAnswers)
+{
+    QTemporaryDir served;
+    LoopbackServer web(LoopbackServer::Protocol::Http, served.path());
+    ASSERT_FALSE(web.address().isEmpty()) << web.failure().toStdString();
+    int asked = 0;
+    auto* poll = new QTimer(main.get());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [&asked] {
+        if (auto* dialog = qobject_cast<gui::FrmHeslo*>(QApplication::activeModalWidget())) {
+            ++asked;
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        }
+    });
+    poll->start();
+    struct Case {
+        const char* name;
+        QString server;
+        bool probeServed;
+        QString error; // the start of the first message; empty: none
+    };
+    const std::vector<Case> cases = {
+        {"no probe file", web.address(), false, QStringLiteral("22\r\n")},
+        {"nobody listens", QStringLiteral("http://127.0.0.1:9/"), false, QStringLiteral("7\r\n")},
+        {"the server answers", web.address(), true, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxSeam::clearShown();
+        asked = 0;
+        if (c.probeServed)
+            serveProbe(served.path());
+        settings->setValue(app::SettingKey::HttpServer, c.server);
+        main->menuItem(QStringLiteral("mnuInternet"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), 20000);
+        if (c.error.isEmpty()) {
+            // Online: the password is asked for; cancelling it ends the update quietly.
+            EXPECT_EQ(asked, 1);
+            EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(asked, 0);
+            ASSERT_EQ(shownTexts().size(), 2) << shownTexts().join(u'|').toStdString();
+            EXPECT_TRUE(shownTexts().at(0).startsWith(c.error));
+            EXPECT_EQ(shownTexts().at(1), app::txt(639));
+        }
+        expectDataUnchanged();
+    }
+    poll->stop();
 }
 
 TEST_P(UpdateWindowTest, WithoutAServerTheInternetIsNotAvailable)

@@ -73,6 +73,34 @@ print(server.server_address[1], flush=True)
 server.serve_forever()
 )";
 
+const char* const FtpProxyServer = R"(
+import logging, sys
+from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+logging.basicConfig(level=logging.ERROR)
+folder = sys.argv[1]
+account = sys.argv[2].rsplit(':', 1)
+gate = sys.argv[3].split(':', 1) if len(sys.argv) > 3 and sys.argv[3] else None
+class Proxy(DummyAuthorizer):
+    def validate_authentication(self, username, password, handler):
+        if gate and [username, password] == gate:
+            handler.passed_gate = True
+            return
+        if [username, password] != account:
+            raise AuthenticationFailed('unknown account')
+        if gate and not getattr(handler, 'passed_gate', False):
+            raise AuthenticationFailed('log in to the proxy first')
+authorizer = Proxy()
+authorizer.add_user(account[0], account[1], folder, perm='elr')
+if gate:
+    authorizer.add_user(gate[0], gate[1], folder, perm='')
+FTPHandler.authorizer = authorizer
+server = FTPServer(('127.0.0.1', 0), FTPHandler)
+print(server.address[1], flush=True)
+server.serve_forever()
+)";
+
 const char* scriptOf(LoopbackServer::Protocol protocol)
 {
     switch (protocol) {
@@ -84,28 +112,33 @@ const char* scriptOf(LoopbackServer::Protocol protocol)
         return StallingServer;
     case LoopbackServer::Protocol::HttpProxy:
         return ProxyServer;
+    case LoopbackServer::Protocol::FtpProxy:
+        return FtpProxyServer;
     }
     return HttpServer;
 }
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const QString& account)
+LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const QString& account,
+                               const QString& proxyLogin)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     // The system's interpreter, which has the FTP server of scripts/install-deps.sh.
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStringLiteral("python3");
-    m_process.start(
-        python, {QStringLiteral("-c"), QString::fromLatin1(scriptOf(protocol)), folder, account});
+    m_process.start(python, {QStringLiteral("-c"), QString::fromLatin1(scriptOf(protocol)), folder,
+                             account, proxyLogin});
     if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
         m_failure = QString::fromUtf8(m_process.readAllStandardError()) + m_process.errorString();
         return;
     }
     m_port = QString::fromLatin1(m_process.readLine()).trimmed();
     m_address = QStringLiteral("%1://127.0.0.1:%2/")
-                    .arg(protocol == Protocol::Ftp ? QStringLiteral("ftp") : QStringLiteral("http"),
+                    .arg(protocol == Protocol::Ftp || protocol == Protocol::FtpProxy
+                             ? QStringLiteral("ftp")
+                             : QStringLiteral("http"),
                          m_port);
 }
 

@@ -12,12 +12,16 @@ namespace testsupport
 //   then sends nothing more, as a server that hangs mid-transfer;
 // - HttpProxy: a forward proxy for plain HTTP that serves the folder itself whatever host the
 //   address names, and only to a client that gives the proxy account "user:password"
-//   (407 otherwise).
+//   (407 otherwise);
+// - FtpProxy: an FTP proxy that serves the folder itself whatever server the login names, and
+//   only to the account "user@server:password"; with `proxyLogin` ("user:password") that
+//   login must come first and the account follows on the same connection.
 class LoopbackServer
 {
 public:
-    enum class Protocol { Http, Ftp, StallingHttp, HttpProxy };
-    LoopbackServer(Protocol protocol, const QString& folder, const QString& account = QString());
+    enum class Protocol { Http, Ftp, StallingHttp, HttpProxy, FtpProxy };
+    LoopbackServer(Protocol protocol, const QString& folder, const QString& account = QString(),
+                   const QString& proxyLogin = QString());
     ~LoopbackServer();
 
     // Empty when the server did not start (and why in failure()).

@@ -1,9 +1,11 @@
 #include "update/DownloadConfiguration.h"
 
 #include "app/Settings.h"
+#include "app/SettingsDialogValues.h"
 #include "app/StoredPasswords.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace update
 {
@@ -37,16 +39,38 @@ QString joined(QString server, const QString& folder)
 DownloadSettings downloadSettingsOf(const app::Settings& settings, app::PasswordStore& passwords)
 {
     DownloadSettings out;
-    const QString host = settings.value(app::SettingKey::ProxyAdres);
-    if (!host.isEmpty()) {
-        const QString port = settings.value(app::SettingKey::ProxyPort);
-        out.proxy = port.isEmpty() ? host : host + QLatin1Char(':') + port;
+    const app::ProxyAuthentication login =
+        app::proxyAuthenticationFromText(settings.value(app::SettingKey::Authentification));
+    const QString host = settings.value(app::SettingKey::ProxyAdres).trimmed();
+    const QString port = settings.value(app::SettingKey::ProxyPort).trimmed();
+    const QString proxy = host.isEmpty() || port.isEmpty() ? host : host + QLatin1Char(':') + port;
+    const bool proxyAccount = login == app::ProxyAuthentication::Unset ||
+                              login == app::ProxyAuthentication::UserAtHostAndLogin;
+    if (!host.isEmpty() && proxyAccount) {
         out.proxyUser = settings.value(app::SettingKey::ProxyUser);
         out.proxyPassword = app::loadProxyPassword(passwords).password;
     }
-    if (settings.value(app::SettingKey::Authentification) == QLatin1String("None")) {
+    if (login != app::ProxyAuthentication::Unset) {
         out.ftpUser = settings.value(app::SettingKey::FtpUser);
         out.ftpPassword = settings.value(app::SettingKey::FtpPassword);
+    }
+    switch (login) {
+    case app::ProxyAuthentication::Unset:
+        // No login chosen: the proxy, when one is set, carries HTTP and FTP alike, and FTP
+        // logs in anonymously.
+        out.proxy = proxy;
+        break;
+    case app::ProxyAuthentication::None:
+        out.ftpRoute = FtpRoute::Direct;
+        break;
+    case app::ProxyAuthentication::UserAtHost:
+        out.ftpRoute = FtpRoute::ProxyUserAtHost;
+        out.ftpProxy = proxy;
+        break;
+    case app::ProxyAuthentication::UserAtHostAndLogin:
+        out.ftpRoute = FtpRoute::ProxyLoginThenAccount;
+        out.ftpProxy = proxy;
+        break;
     }
     return out;
 }
@@ -74,6 +98,16 @@ QString packageAddress(const app::Settings& settings, const QString& password,
         joined(withScheme(server, ftp ? QStringLiteral("ftp") : QStringLiteral("http")), folder);
     return (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + name +
            descriptorExtension(kind);
+}
+
+QString probeAddress(const app::Settings& settings)
+{
+    const QString server = settings.value(app::SettingKey::HttpServer).trimmed();
+    if (server.isEmpty())
+        return QString();
+    return QUrl(withScheme(server, QStringLiteral("http")))
+        .resolved(QUrl(QStringLiteral("/NEMAZAT.TXT")))
+        .toString();
 }
 
 } // namespace update

@@ -18,6 +18,8 @@ void resolveAll(db::SharedLibrary& library, LibCurl& f)
     BREX_RESOLVE(curl_easy_getinfo)
     BREX_RESOLVE(curl_easy_strerror)
     BREX_RESOLVE(curl_easy_cleanup)
+    BREX_RESOLVE(curl_slist_append)
+    BREX_RESOLVE(curl_slist_free_all)
 #undef BREX_RESOLVE
 }
 

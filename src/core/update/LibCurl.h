@@ -19,6 +19,8 @@ struct LibCurl {
     decltype(&::curl_easy_getinfo) curl_easy_getinfo;
     decltype(&::curl_easy_strerror) curl_easy_strerror;
     decltype(&::curl_easy_cleanup) curl_easy_cleanup;
+    decltype(&::curl_slist_append) curl_slist_append;
+    decltype(&::curl_slist_free_all) curl_slist_free_all;
 };
 
 // The loaded and initialised library. Throws UpdateRefused (a download failure naming the

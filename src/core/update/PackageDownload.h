@@ -12,6 +12,14 @@
 namespace update
 {
 
+// How an FTP address is reached: the proxy login the settings dialog offers.
+enum class FtpRoute {
+    SettingsProxy,         // no login chosen: through `proxy` when one is set, as HTTP is
+    Direct,                // straight to the server with the FTP account, never a proxy
+    ProxyUserAtHost,       // the FTP proxy at `ftpProxy` takes the login "account@server"
+    ProxyLoginThenAccount, // the proxy's own login first, then "account@server" on it
+};
+
 struct DownloadSettings {
     int connectTimeoutSeconds = 30;
     // A transfer slower than one byte a second for this long has stalled.
@@ -22,6 +30,8 @@ struct DownloadSettings {
     // FTP account; empty logs in anonymously.
     QString ftpUser;
     QString ftpPassword;
+    FtpRoute ftpRoute = FtpRoute::SettingsProxy;
+    QString ftpProxy; // host:port of the FTP proxy of the two proxy logins
 };
 
 struct DownloadObserver {
@@ -44,5 +54,16 @@ QString downloadPackage(const QString& descriptorUrl, const QString& folder,
                         const std::function<void(const PackageDescriptor&)>& accept);
 
 bool isDownloadAddress(const QString& source);
+
+// Whether the maker's server answers, asked before anything else: the small file at `url`
+// gives more than one byte. A transfer that fails says its error code and description.
+// Throws UpdateRefused: Cancelled.
+struct ProbeAnswer {
+    bool online = false;
+    int errorCode = 0; // of the transfer; 0 when it went through
+    QString errorDescription;
+};
+ProbeAnswer probeServer(const QString& url, const DownloadSettings& settings,
+                        const std::atomic<bool>* cancel);
 
 } // namespace update

@@ -4,6 +4,8 @@
 #include "update/UpdateHost.h"
 #include "update/UpdateProcedure.h"
 
+#include <QAction>
+
 namespace
 {
 
@@ -24,6 +26,11 @@ public:
     void setProgress(int tenths) override { m_main.SetProgress(tenths); }
     void loginAgain() override { m_main.NovePrihlaseni(); }
     void endProgram() override { m_main.Konec(); }
+    void runMainMenuItem(const QString& item) override
+    {
+        if (QAction* action = m_main.menuItem(item))
+            action->trigger();
+    }
 
 private:
     MdiBrex& m_main;

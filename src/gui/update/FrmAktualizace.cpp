@@ -46,7 +46,10 @@ FrmAktualizace::FrmAktualizace(QWidget* mainWindow)
     m_log->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_log->setSelectionMode(QAbstractItemView::NoSelection);
     m_log->setFocusPolicy(Qt::NoFocus);
-    m_log->horizontalHeader()->setSectionResizeMode(Operation, QHeaderView::Stretch);
+    // A step's name is never cut (the German ones are long); the note takes what is left and
+    // shows itself whole as a tip.
+    m_log->setWordWrap(false);
+    m_log->horizontalHeader()->setSectionResizeMode(Operation, QHeaderView::ResizeToContents);
     m_log->horizontalHeader()->setSectionResizeMode(Time, QHeaderView::ResizeToContents);
     m_log->horizontalHeader()->setSectionResizeMode(Note, QHeaderView::Stretch);
     m_totalCaption->setObjectName(QStringLiteral("lblCasCelkem"));
@@ -85,6 +88,21 @@ void FrmAktualizace::buildMenu(QMenuBar* bar)
     m_endProgram->setObjectName(QStringLiteral("mnuKonecPrg"));
     m_endProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_endProgram, &QAction::triggered, this, &FrmAktualizace::endProgramRequested);
+
+    // The help menu is there but hidden: the window is a log, not a place to read the guide.
+    // Its items, should it be shown, do what the main window's items of the same names do.
+    QMenu* help = bar->addMenu(app::txt(181));
+    help->setObjectName(QStringLiteral("mnuNapovedy"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuNapovedy"));
+    help->menuAction()->setVisible(false);
+    QAction* guide = help->addAction(app::txt(182));
+    guide->setObjectName(QStringLiteral("mnuNapoveda"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* about = help->addAction(app::txt(183));
+    about->setObjectName(QStringLiteral("mnuOAplikaci"));
+    for (QAction* item : {guide, about})
+        connect(item, &QAction::triggered, this,
+                [this, item] { emit mainMenuItemRequested(item->objectName()); });
 }
 
 void FrmAktualizace::startLog()
@@ -116,8 +134,11 @@ void FrmAktualizace::logStep(app::TextId step)
 
 void FrmAktualizace::setNote(const QString& note)
 {
-    if (m_log->rowCount() > 0)
-        m_log->item(m_log->rowCount() - 1, Note)->setText(note);
+    if (m_log->rowCount() == 0)
+        return;
+    QTableWidgetItem* item = m_log->item(m_log->rowCount() - 1, Note);
+    item->setText(note);
+    item->setToolTip(note);
 }
 
 void FrmAktualizace::closeLastRow()
@@ -135,6 +156,7 @@ void FrmAktualizace::setRunning(bool running)
     // safe either way.
     m_closeWindow->setEnabled(!running);
     m_endProgram->setEnabled(!running);
+    setCloseButtonEnabled(!running);
     if (running) {
         m_tick.start();
     } else {
@@ -142,6 +164,18 @@ void FrmAktualizace::setRunning(bool running)
         closeLastRow();
         showTotal();
     }
+}
+
+// The window manager's close button goes with "Zavřít okno": greyed while the update runs.
+void FrmAktualizace::setCloseButtonEnabled(bool enabled)
+{
+    if (windowFlags().testFlag(Qt::WindowCloseButtonHint) == enabled)
+        return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowCloseButtonHint, enabled);
+    // Changing the frame takes the window down; it comes back where it was.
+    if (shown && !isVisible())
+        show();
 }
 
 void FrmAktualizace::showCompleted()

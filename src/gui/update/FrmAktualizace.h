@@ -31,7 +31,8 @@ public:
     void logStep(app::TextId step);
     // The note of the last row ("Poznámka").
     void setNote(const QString& note);
-    // While running, the button cancels and the window cannot be closed.
+    // While running, the button cancels and the window cannot be closed: "Zavřít okno",
+    // "Ukončení programu" and the frame's close button are greyed.
     void setRunning(bool running);
     // The update went through: the button becomes "OK".
     void showCompleted();
@@ -49,6 +50,8 @@ signals:
     void closeRequested();
     // "Ukončení programu".
     void endProgramRequested();
+    // An item of the hidden help menu: the main window's item of that name.
+    void mainMenuItemRequested(const QString& item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +59,7 @@ protected:
 
 private:
     void buildMenu(QMenuBar* bar);
+    void setCloseButtonEnabled(bool enabled);
     void onButton();
     void closeLastRow();
     void showTotal();

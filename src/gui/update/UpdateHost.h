@@ -43,6 +43,8 @@ public:
     virtual void loginAgain() = 0;
     // "Ukončení programu": the main window's exit, with its question.
     virtual void endProgram() = 0;
+    // An item of the update window's help menu does what the main window's item does.
+    virtual void runMainMenuItem(const QString& item) = 0;
 };
 
 // Where the package comes from.

@@ -61,6 +61,8 @@ UpdateProcedure::UpdateProcedure(UpdateHost& host, UpdateSource source, FrmAktua
     connect(m_window, &FrmAktualizace::cancelRequested, m_job, &UpdateJob::cancel);
     connect(m_window, &FrmAktualizace::closeRequested, this, &UpdateProcedure::onCloseRequested);
     connect(m_window, &FrmAktualizace::endProgramRequested, this, [this] { m_host.endProgram(); });
+    connect(m_window, &FrmAktualizace::mainMenuItemRequested, this,
+            [this](const QString& item) { m_host.runMainMenuItem(item); });
     connect(m_job, &UpdateJob::step, m_window,
             [this](int number) { m_window->logStep(app::TextId{number}); });
     connect(m_job, &UpdateJob::note, m_window, &FrmAktualizace::setNote);
@@ -73,24 +75,60 @@ void UpdateProcedure::begin()
     m_host.setUpdating(true);
     m_window->startLog();
     m_window->show();
-    std::optional<Fetch> fetch;
     switch (m_source) {
     case UpdateSource::Disk:
-        fetch = chooseFromDisk();
+        runChosen(chooseFromDisk());
         break;
     case UpdateSource::Internet:
-        fetch = chooseOnInternet();
+        checkOnline();
         break;
     case UpdateSource::Pending:
-        fetch = keptCopy();
+        run(keptCopy());
         break;
     }
+}
+
+void UpdateProcedure::runChosen(const std::optional<Fetch>& fetch)
+{
     // Nothing chosen changes nothing, not even a data phase kept for a later start.
     if (!fetch) {
         finish(true);
         return;
     }
     run(*fetch);
+}
+
+// Before the update password is asked for: does the maker's web server answer at all? Without
+// a web server set there is nothing to ask, and the transfer itself tells.
+void UpdateProcedure::checkOnline()
+{
+    const QString probe = update::probeAddress(m_host.settings());
+    if (probe.isEmpty()) {
+        runChosen(chooseOnInternet());
+        return;
+    }
+    const update::DownloadSettings settings =
+        update::downloadSettingsOf(m_host.settings(), m_host.passwords());
+    m_probing = true;
+    m_window->setRunning(true);
+    m_job->start([this, probe, settings] {
+        m_probe = update::probeServer(probe, settings, m_job->cancelFlag());
+    });
+}
+
+void UpdateProcedure::onProbed()
+{
+    m_probing = false;
+    if (!m_probe.online) {
+        if (m_probe.errorCode != 0)
+            ShowMessage(
+                m_window,
+                QStringLiteral("%1\r\n%2").arg(m_probe.errorCode).arg(m_probe.errorDescription), 5);
+        ShowMessage(m_window, app::txt(639), 3, app::txt(100));
+        finish(false);
+        return;
+    }
+    runChosen(chooseOnInternet());
 }
 
 std::optional<UpdateProcedure::Fetch> UpdateProcedure::chooseFromDisk()
@@ -182,9 +220,13 @@ void UpdateProcedure::onFinished()
     m_window->setRunning(false);
     const std::exception_ptr failure = m_job->failure();
     if (!failure) {
-        completed();
+        if (m_probing)
+            onProbed();
+        else
+            completed();
         return;
     }
+    m_probing = false;
     try {
         std::rethrow_exception(failure);
     } catch (const update::UpdateRefused& refusal) {

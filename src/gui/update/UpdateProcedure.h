@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/PackageDownload.h"
 #include "update/PendingUpdate.h"
 #include "update/UpdateHost.h"
 #include "update/UpdateRun.h"
@@ -38,6 +39,9 @@ private:
 
     UpdateProcedure(UpdateHost& host, UpdateSource source, FrmAktualizace* window);
     void begin();
+    void runChosen(const std::optional<Fetch>& fetch);
+    void checkOnline();
+    void onProbed();
     std::optional<Fetch> chooseFromDisk();
     std::optional<Fetch> chooseOnInternet();
     Fetch keptCopy();
@@ -62,6 +66,8 @@ private:
     // Written by the work, read once it has finished.
     QString m_descriptor;
     update::LoadResult m_result;
+    bool m_probing = false;
+    update::ProbeAnswer m_probe;
 };
 
 } // namespace gui
