@@ -74,6 +74,15 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
     allCountries();
     QStringList refused;
     guitest::whenShown<AnalysisDialog>([&refused](AnalysisDialog& dialog) {
+        for (const int language : guitest::everyLanguage()) {
+            app::setCurrentLanguage(language);
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&dialog, &change);
+            QApplication::processEvents();
+            SCOPED_TRACE(guitest::languageTag(language).toStdString());
+            guitest::expectNothingCutOffOrOverlapping(dialog);
+        }
+        app::setCurrentLanguage(app::lang::Czech);
         // A value that is not a number is named with its element, and the dialog stays.
         typeValues(dialog, {{QStringLiteral("C"), QStringLiteral("0,42")},
                             {QStringLiteral("Si"), QStringLiteral("0,2x")}});
@@ -131,10 +140,13 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
         EXPECT_TRUE(main->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
     choose("mnuOdVse");
 
-    for (const int language : {app::lang::Czech, app::lang::German}) {
+    for (const int language : guitest::everyLanguage()) {
         app::setCurrentLanguage(language);
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(window, &change);
+        QApplication::processEvents();
+        SCOPED_TRACE(guitest::languageTag(language).toStdString());
+        guitest::expectNothingCutOffOrOverlapping(*window);
         guitest::saveScreenshot(*main, QStringLiteral("frmKontrolaRozboru-") +
                                            guitest::languageTag(language));
     }
@@ -148,7 +160,7 @@ TEST_P(AnalysisCheckWindowTest, ADesignationNotFoundOffersTheNearestAndSearchesT
     frmHledani_podle* window = child<frmHledani_podle>();
     ASSERT_NE(window, nullptr);
     auto* designation = window->findChild<QLineEdit*>(QStringLiteral("txtOznaceni"));
-    for (const int language : {app::lang::Czech, app::lang::German}) {
+    for (const int language : guitest::everyLanguage()) {
         app::setCurrentLanguage(language);
         QString offered;
         QString searchButton;
@@ -157,6 +169,7 @@ TEST_P(AnalysisCheckWindowTest, ADesignationNotFoundOffersTheNearestAndSearchesT
                 return;
             offered = box.findChild<QListWidget*>(QStringLiteral("lstNavrhy"))->item(0)->text();
             searchButton = box.findChild<QPushButton*>(QStringLiteral("cmdHledat"))->text();
+            guitest::expectNothingCutOffOrOverlapping(box);
             guitest::saveScreenshot(box,
                                     QStringLiteral("frmNavrhy-") + guitest::languageTag(language));
         });

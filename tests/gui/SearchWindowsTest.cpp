@@ -29,10 +29,13 @@
 #include "widgets/frmZeme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -481,6 +484,88 @@ TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQuer
     table.close();
     // Closing the window takes the description of its filter with it.
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("chs3x%1_1.txt").arg(number))));
+}
+
+// What the grid shows of its columns: the sum of their widths, and the cells on the screen
+// whose text is wider than their column.
+struct GridFill {
+    int columnsWidth = 0;
+    QStringList cutCells;
+};
+
+GridFill fillOf(const ResultWindowBase& window)
+{
+    GridFill fill;
+    const QTableView& grid = *window.grid();
+    const QFontMetrics metrics(grid.font());
+    for (int column = 0; column < window.model()->columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        fill.columnsWidth += grid.columnWidth(column);
+        for (int row = std::max(0, grid.rowAt(0));
+             row < window.model()->rowCount() && grid.rowViewportPosition(row) < grid.height();
+             ++row) {
+            const QString text = window.model()->index(row, column).data().toString();
+            if (metrics.horizontalAdvance(text) > grid.columnWidth(column))
+                fill.cutCells << text;
+        }
+    }
+    return fill;
+}
+
+// The search grid and the found standards: the standard takes the free width, no cell is cut
+// while there is room, and a width the user drags a column to survives the next search.
+TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
+{
+    frmHledani_podle& search =
+        openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
+    typeInto(search, "txtOznaceni", QStringLiteral("X5CrNi*"));
+    click(search, "SSCommand3");
+    ASSERT_GT(search.model()->rowCount(), 0);
+    frmNalezeneNormy& found = showWindow(new frmNalezeneNormy(
+        *host, *GradeTableCountries::fromChoice(Ferrous, QStringLiteral("*"))));
+    equivalents::CompositionEntry entry(data::elementList(Ferrous));
+    entry.setLimit(entry.rowOf(QStringLiteral("Cr")), equivalents::LimitColumn::Minimum,
+                   QStringLiteral("16"));
+    ASSERT_GT(found.foundStandards().search(entry), 0);
+    found.activated();
+    for (ResultWindowBase* window : std::initializer_list<ResultWindowBase*>{&search, &found}) {
+        for (const QSize size : {QSize(1000, 600), QSize(1400, 700)}) {
+            window->resize(size);
+            QApplication::processEvents();
+            const GridFill fill = fillOf(*window);
+            EXPECT_EQ(fill.columnsWidth, window->grid()->viewport()->width())
+                << window->objectName().toStdString() << " " << size.width();
+            EXPECT_TRUE(fill.cutCells.isEmpty())
+                << window->objectName().toStdString() << " " << size.width() << ": "
+                << fill.cutCells.join(QLatin1Char('|')).toStdString();
+        }
+    }
+
+    // The user drags the right edge of the designation's caption 30 pixels to the left.
+    QHeaderView* header = search.grid()->horizontalHeader();
+    const int designation = search.model()->columnOf(QStringLiteral("znacka"));
+    const int edge =
+        header->sectionViewportPosition(designation) + header->sectionSize(designation) - 1;
+    const int dragged = header->sectionSize(designation) - 30;
+    const auto mouse = [header](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, header->height() / 2),
+                          header->viewport()->mapToGlobal(QPointF(x, header->height() / 2)),
+                          Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(header->viewport(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge - 30, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, edge - 30, Qt::NoButton);
+    ASSERT_EQ(search.grid()->columnWidth(designation), dragged);
+    typeInto(search, "txtOznaceni", QStringLiteral("X2CrNi*"));
+    click(search, "SSCommand3");
+    ASSERT_GT(search.model()->rowCount(), 0);
+    search.resize(1300, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(search.grid()->columnWidth(search.model()->columnOf(QStringLiteral("znacka"))),
+              dragged);
+    EXPECT_EQ(fillOf(search).columnsWidth, search.grid()->viewport()->width());
 }
 
 TEST_P(SearchWindowsTest, WindowsInEveryLanguageFit)

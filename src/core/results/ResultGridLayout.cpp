@@ -44,7 +44,8 @@ GridLayout equivalentsLayout(const QString& jazykData, const QStringList& kindFi
                 ColumnFit::AtLeastCaption),
          column(QStringLiteral("norma"), 293_txt, 1925, Qt::AlignLeft, true, ColumnFit::Fixed),
          column(QStringLiteral("znacka"), 235_txt, 1600, Qt::AlignLeft, true, ColumnFit::Fixed)},
-        hidden + kindFields};
+        hidden + kindFields,
+        QStringLiteral("norma")};
 }
 
 } // namespace
@@ -64,7 +65,8 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                  column(QStringLiteral("znacka"), 235_txt, 1835, Qt::AlignLeft, true,
                         ColumnFit::Fixed)},
                 {QStringLiteral("znac"), QStringLiteral("cislo_int"), QStringLiteral("key_int"),
-                 QStringLiteral("norma_hl")}};
+                 QStringLiteral("norma_hl")},
+                QStringLiteral("norma")};
     }
     case ResultGrid::FoundStandards:
         return {{column(QStringLiteral("zeme"), 232_txt, 600, Qt::AlignCenter, true,
@@ -74,7 +76,8 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                  column(QStringLiteral("znacka"), 235_txt, 2400, Qt::AlignLeft, true,
                         ColumnFit::AtLeastCaption)},
                 {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("cislo_int"),
-                 QStringLiteral("mat"), QStringLiteral("wer"), QStringLiteral("key_int")}};
+                 QStringLiteral("mat"), QStringLiteral("wer"), QStringLiteral("key_int")},
+                QStringLiteral("norma")};
     case ResultGrid::SearchComposition:
         return {compositionColumns(Qt::AlignRight), {}};
     case ResultGrid::FoundStandardsComposition:

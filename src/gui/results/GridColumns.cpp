@@ -1,6 +1,7 @@
 #include "results/GridColumns.h"
 
 #include "controls/Twips.h"
+#include "results/ColumnFiller.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 
@@ -45,8 +46,12 @@ void applyGridLayout(QTableView& grid, ResultTableModel& model, const results::G
             continue;
         if (column.merge)
             merged.insert(index);
-        sizeGridColumn(grid, index, column);
+        if (layout.fillField.isEmpty())
+            sizeGridColumn(grid, index, column);
     }
     if (auto* delegate = qobject_cast<MergedCellDelegate*>(grid.itemDelegate()))
         delegate->setMergedColumns(merged);
+    if (!layout.fillField.isEmpty())
+        ColumnFiller::keepFilled(
+            grid, model, [&model](const QString& field) { return model.columnOf(field); }, layout);
 }
