@@ -530,16 +530,22 @@ TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
     ASSERT_GT(found.foundStandards().search(entry), 0);
     found.activated();
     for (ResultWindowBase* window : std::initializer_list<ResultWindowBase*>{&search, &found}) {
+        const std::string name = window->objectName().toStdString();
+        const int standard = window->model()->columnOf(QStringLiteral("norma"));
+        QList<int> widths;
         for (const QSize size : {QSize(1000, 600), QSize(1400, 700)}) {
             window->resize(size);
             QApplication::processEvents();
             const GridFill fill = fillOf(*window);
             EXPECT_EQ(fill.columnsWidth, window->grid()->viewport()->width())
-                << window->objectName().toStdString() << " " << size.width();
+                << name << " " << size.width();
             EXPECT_TRUE(fill.cutCells.isEmpty())
-                << window->objectName().toStdString() << " " << size.width() << ": "
+                << name << " " << size.width() << ": "
                 << fill.cutCells.join(QLatin1Char('|')).toStdString();
+            widths << window->grid()->viewport()->width() << window->grid()->columnWidth(standard);
         }
+        // What the wider window adds goes to the standard alone.
+        EXPECT_EQ(widths[3] - widths[1], widths[2] - widths[0]) << name;
     }
 
     // The user drags the right edge of the designation's caption 30 pixels to the left.
