@@ -126,11 +126,8 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
                            QStringLiteral("0,250"), app::txt(2860), QStringLiteral("40,0")}));
     EXPECT_EQ(paneRow(*pane, QStringLiteral("P")).value(3), app::txt(2860));
     EXPECT_TRUE(paneRow(*pane, QStringLiteral("Ni")).isEmpty()); // neither stated nor measured
-    EXPECT_DOUBLE_EQ(window->model()
-                         ->index(row, window->model()->columnOf(QStringLiteral("rezerva")))
-                         .data()
-                         .toDouble(),
-                     40.0);
+    const QModelIndex margin =
+        window->model()->index(row, window->model()->columnOf(QStringLiteral("rezerva")));
 
     // The usual commands of a result window: marks, filter and the hand-overs (the report
     // window is not installed here).
@@ -146,6 +143,9 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
         QApplication::sendEvent(window, &change);
         QApplication::processEvents();
         SCOPED_TRACE(guitest::languageTag(language).toStdString());
+        // The margin is written as the reader writes numbers, on both backends.
+        EXPECT_EQ(margin.data().toString(),
+                  language == app::lang::English ? QStringLiteral("40.0") : QStringLiteral("40,0"));
         guitest::expectNothingCutOffOrOverlapping(*window);
         guitest::saveScreenshot(*main, QStringLiteral("frmKontrolaRozboru-") +
                                            guitest::languageTag(language));

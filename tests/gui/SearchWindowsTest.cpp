@@ -2,6 +2,7 @@
 // a user drives them: by designation, by standard, by chemical composition with its correction,
 // and a grade table filtered by composition.
 
+#include "CaptionDrag.h"
 #include "DialogChecks.h"
 
 #include "app/Settings.h"
@@ -31,11 +32,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -549,20 +548,9 @@ TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
     }
 
     // The user drags the right edge of the designation's caption 30 pixels to the left.
-    QHeaderView* header = search.grid()->horizontalHeader();
     const int designation = search.model()->columnOf(QStringLiteral("znacka"));
-    const int edge =
-        header->sectionViewportPosition(designation) + header->sectionSize(designation) - 1;
-    const int dragged = header->sectionSize(designation) - 30;
-    const auto mouse = [header](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(x, header->height() / 2),
-                          header->viewport()->mapToGlobal(QPointF(x, header->height() / 2)),
-                          Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(header->viewport(), &event);
-    };
-    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
-    mouse(QEvent::MouseMove, edge - 30, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, edge - 30, Qt::NoButton);
+    const int dragged = search.grid()->columnWidth(designation) - 30;
+    guitest::dragCaptionEdge(*search.grid()->horizontalHeader(), designation, -30);
     ASSERT_EQ(search.grid()->columnWidth(designation), dragged);
     typeInto(search, "txtOznaceni", QStringLiteral("X2CrNi*"));
     click(search, "SSCommand3");

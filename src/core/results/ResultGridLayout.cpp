@@ -13,6 +13,12 @@ GridColumn column(const QString& field, app::TextId caption, int widthTwips,
     return GridColumn{field, caption, widthTwips, alignment, false, merge, fit};
 }
 
+GridColumn withDecimals(GridColumn number, int decimals)
+{
+    number.decimals = decimals;
+    return number;
+}
+
 // The standard column takes half as much again as a quarter of the grid less a margin, but
 // never less than its designation needs; the material takes a fifth of it.
 int searchStandardWidth(int gridWidthTwips)
@@ -108,8 +114,9 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                         ColumnFit::AtLeastCaption),
                  column(QStringLiteral("znacka"), 235_txt, 1900, Qt::AlignLeft, false,
                         ColumnFit::AtLeastCaption),
-                 column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight, false,
-                        ColumnFit::AtLeastCaption),
+                 withDecimals(column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight,
+                                     false, ColumnFit::AtLeastCaption),
+                              1),
                  column(QStringLiteral("prvek"), 2856_txt, 800, Qt::AlignCenter, false,
                         ColumnFit::AtLeastCaption)},
                 {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("cislo_int"),

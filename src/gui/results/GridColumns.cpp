@@ -33,6 +33,8 @@ void applyGridLayout(QTableView& grid, ResultTableModel& model, const results::G
     for (const results::GridColumn& column : layout.columns) {
         model.setColumnCaption(column.field, app::txt(column.caption));
         model.setColumnAlignment(column.field, column.alignment);
+        if (column.decimals >= 0)
+            model.setColumnDecimals(column.field, column.decimals);
     }
     for (const QString& field : layout.hiddenFields) {
         const int index = model.columnOf(field);
