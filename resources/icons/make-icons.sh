@@ -1,63 +1,10 @@
 #!/usr/bin/env bash
-# Draws the program's icons and pictures with ImageMagick. The PNG files are kept in the
-# repository; run this again after changing a drawing.
+# Draws the program's bitmap pictures (flags, program icon, title, background) with
+# ImageMagick. The PNG files are kept in the repository; run this again after changing a drawing.
+# The toolbar icons are the SVG files beside this script, drawn by hand so that they stay sharp
+# at any scale.
 set -euo pipefail
 cd "$(dirname "$0")"
-
-icon() { # name, drawing commands...
-    local name=$1
-    shift
-    convert -size 24x24 xc:none -strokewidth 1.5 "$@" "$name.png"
-}
-
-magnifier=(-fill none -stroke '#1f3f7f' -strokewidth 2 -draw 'circle 15,15 19,15'
-    -stroke '#1f3f7f' -strokewidth 3 -draw 'line 18,18 22,22')
-
-# Grades of all countries: a table.
-icon tlbZkusmo -fill '#ffffff' -stroke '#3a5a8c' -draw 'rectangle 2,4 21,19' \
-    -fill '#9fb8df' -draw 'rectangle 2,4 21,8' \
-    -stroke '#3a5a8c' -strokewidth 1 -draw 'line 2,12 21,12' -draw 'line 2,16 21,16' \
-    -draw 'line 9,4 9,19'
-# Search by grade: a label tag under the lens.
-icon tlbHledatOznaceni -fill '#f3d27a' -stroke '#8a6a1c' -draw 'polygon 2,6 10,2 14,6 14,14 6,14 2,10' \
-    -fill '#8a6a1c' -stroke none -draw 'circle 9,6 10,6' "${magnifier[@]}"
-# Search by standard: a page under the lens.
-icon tlbHledatNormy -fill '#ffffff' -stroke '#555555' -draw 'polygon 2,2 11,2 14,5 14,17 2,17' \
-    -stroke '#888888' -strokewidth 1 -draw 'line 4,7 11,7' -draw 'line 4,10 10,10' \
-    "${magnifier[@]}"
-# Search by chemical composition: a flask under the lens.
-icon tlbHledatChemSlozeni -fill '#bfe3c0' -stroke '#2f6f3a' -draw 'polygon 5,2 9,2 9,7 13,15 1,15 5,7' \
-    "${magnifier[@]}"
-# Mechanical properties: a stress-strain curve on its axes.
-icon tlbHledatMechVlastnosti -fill none -stroke '#333333' -draw 'line 3,2 3,21' -draw 'line 3,21 22,21' \
-    -stroke '#c0392b' -strokewidth 2 -draw 'path "M 3,21 L 8,8 C 11,5 16,5 21,9"'
-# Colour marking: coloured stripes on a bar.
-icon tlbHledatBarOznaceni -stroke '#444444' -fill '#d0d0d0' -draw 'rectangle 2,8 21,15' \
-    -stroke none -fill '#d62d20' -draw 'rectangle 6,8 9,15' -fill '#ffa700' -draw 'rectangle 11,8 13,15' \
-    -fill '#0057e7' -draw 'rectangle 15,8 18,15'
-# Equivalents by similarity characters: two tags and a two-way arrow.
-icon tlbEkvZnakyPod -fill '#f3d27a' -stroke '#8a6a1c' -draw 'rectangle 1,2 9,9' -draw 'rectangle 14,14 22,21' \
-    -fill none -stroke '#1f3f7f' -strokewidth 2 -draw 'line 7,14 16,6' \
-    -fill '#1f3f7f' -stroke none -draw 'polygon 16,4 19,4 18,8' -draw 'polygon 5,16 6,19 9,16'
-# Equivalents by chemical composition: two flasks and a two-way arrow.
-icon tlbEkvChemSloz -fill '#bfe3c0' -stroke '#2f6f3a' -draw 'polygon 3,1 6,1 6,4 9,10 0,10 3,4' \
-    -draw 'polygon 17,13 20,13 20,16 23,22 14,22 17,16' \
-    -fill none -stroke '#1f3f7f' -strokewidth 2 -draw 'line 7,15 15,7' \
-    -fill '#1f3f7f' -stroke none -draw 'polygon 14,5 18,5 17,9' -draw 'polygon 5,14 6,18 9,16'
-# Tile: two windows side by side.
-icon tlbDlazdice -fill '#ffffff' -stroke '#3a5a8c' -draw 'rectangle 1,3 10,20' -draw 'rectangle 13,3 22,20' \
-    -fill '#9fb8df' -draw 'rectangle 1,3 10,6' -draw 'rectangle 13,3 22,6'
-# Cascade: three windows stepping down.
-icon tlbKaskada -fill '#ffffff' -stroke '#3a5a8c' -draw 'rectangle 1,1 13,11' -draw 'rectangle 5,6 17,16' \
-    -draw 'rectangle 9,11 22,22' -fill '#9fb8df' -draw 'rectangle 9,11 22,14'
-# Arrange icons: minimised windows in a row.
-icon tlbIkony -fill '#9fb8df' -stroke '#3a5a8c' -draw 'rectangle 1,16 7,21' -draw 'rectangle 9,16 15,21' \
-    -draw 'rectangle 17,16 23,21' -fill '#ffffff' -draw 'rectangle 4,2 19,12'
-# Exit: an open door and an arrow out.
-icon tlbKonec -fill '#c8a878' -stroke '#6b4f2a' -draw 'rectangle 3,2 13,21' \
-    -fill '#6b4f2a' -stroke none -draw 'circle 11,12 12,12' \
-    -stroke '#c0392b' -strokewidth 2.5 -draw 'line 12,12 21,12' \
-    -fill '#c0392b' -stroke none -draw 'polygon 23,12 18,8 18,16'
 
 flag() { # name, drawing commands...
     local name=$1

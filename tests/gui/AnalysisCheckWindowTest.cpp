@@ -78,6 +78,15 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
     allCountries();
     QStringList refused;
     guitest::whenShown<AnalysisDialog>([&refused](AnalysisDialog& dialog) {
+        for (const int language : guitest::everyLanguage()) {
+            app::setCurrentLanguage(language);
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&dialog, &change);
+            QApplication::processEvents();
+            SCOPED_TRACE(guitest::languageTag(language).toStdString());
+            guitest::expectNothingCutOffOrOverlapping(dialog);
+        }
+        app::setCurrentLanguage(app::lang::Czech);
         // A value that is not a number is named with its element, and the dialog stays.
         typeValues(dialog, {{QStringLiteral("C"), QStringLiteral("0,42")},
                             {QStringLiteral("Si"), QStringLiteral("0,2x")}});
@@ -121,11 +130,8 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
                            QStringLiteral("0,250"), app::txt(2860), QStringLiteral("40,0")}));
     EXPECT_EQ(paneRow(*pane, QStringLiteral("P")).value(3), app::txt(2860));
     EXPECT_TRUE(paneRow(*pane, QStringLiteral("Ni")).isEmpty()); // neither stated nor measured
-    EXPECT_DOUBLE_EQ(window->model()
-                         ->index(row, window->model()->columnOf(QStringLiteral("rezerva")))
-                         .data()
-                         .toDouble(),
-                     40.0);
+    const QModelIndex margin =
+        window->model()->index(row, window->model()->columnOf(QStringLiteral("rezerva")));
 
     // The usual commands of a result window: marks, filter and the hand-overs. The report
     // takes the marked grades when the user says so.
@@ -145,10 +151,16 @@ TEST_P(AnalysisCheckWindowTest, DialogThenWindowWithTheChecksOfTheCurrentGrade)
     main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     choose("mnuOdVse");
 
-    for (const int language : {app::lang::Czech, app::lang::German}) {
+    for (const int language : guitest::everyLanguage()) {
         app::setCurrentLanguage(language);
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(window, &change);
+        QApplication::processEvents();
+        SCOPED_TRACE(guitest::languageTag(language).toStdString());
+        // The margin is written as the reader writes numbers, on both backends.
+        EXPECT_EQ(margin.data().toString(),
+                  language == app::lang::English ? QStringLiteral("40.0") : QStringLiteral("40,0"));
+        guitest::expectNothingCutOffOrOverlapping(*window);
         guitest::saveScreenshot(*main, QStringLiteral("frmKontrolaRozboru-") +
                                            guitest::languageTag(language));
     }
@@ -162,7 +174,7 @@ TEST_P(AnalysisCheckWindowTest, ADesignationNotFoundOffersTheNearestAndSearchesT
     frmHledani_podle* window = child<frmHledani_podle>();
     ASSERT_NE(window, nullptr);
     auto* designation = window->findChild<QLineEdit*>(QStringLiteral("txtOznaceni"));
-    for (const int language : {app::lang::Czech, app::lang::German}) {
+    for (const int language : guitest::everyLanguage()) {
         app::setCurrentLanguage(language);
         QString offered;
         QString searchButton;
@@ -171,6 +183,7 @@ TEST_P(AnalysisCheckWindowTest, ADesignationNotFoundOffersTheNearestAndSearchesT
                 return;
             offered = box.findChild<QListWidget*>(QStringLiteral("lstNavrhy"))->item(0)->text();
             searchButton = box.findChild<QPushButton*>(QStringLiteral("cmdHledat"))->text();
+            guitest::expectNothingCutOffOrOverlapping(box);
             guitest::saveScreenshot(box,
                                     QStringLiteral("frmNavrhy-") + guitest::languageTag(language));
         });

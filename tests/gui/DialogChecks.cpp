@@ -1,5 +1,6 @@
 #include "DialogChecks.h"
 
+#include "app/TextTable.h"
 #include "controls/IndicatorButton.h"
 #include "controls/TFrame.h"
 
@@ -73,6 +74,22 @@ void expectLargeEnough(const QWidget* widget)
     EXPECT_GE(widget->height(), needed.height()) << name;
 }
 
+// A caption of a column the grid shows is as wide as its text needs; the last column may end
+// beyond the grid's edge, where scrolling reaches it.
+void expectCaptionsWhole(const QHeaderView& header, const std::string& grid)
+{
+    if (!header.model())
+        return;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
+            continue;
+        const QString caption = header.model()->headerData(section, Qt::Horizontal).toString();
+        expectRealText(caption, grid);
+        EXPECT_GE(header.sectionSize(section), header.sectionSizeHint(section))
+            << grid << ": the caption " << caption.toStdString() << " is cut";
+    }
+}
+
 } // namespace
 
 void expectNothingCutOffOrOverlapping(QWidget& window)
@@ -97,6 +114,9 @@ void expectNothingCutOffOrOverlapping(QWidget& window)
             for (int column = 0; column < table->columnCount(); ++column)
                 expectRealText(table->horizontalHeaderItem(column)->text(), nameOf(widget));
         }
+        if (auto* header = qobject_cast<QHeaderView*>(widget);
+            header && header->orientation() == Qt::Horizontal)
+            expectCaptionsWhole(*header, nameOf(header->parentWidget()));
         if (!isTextControl(widget) || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         // Controls inside Qt's own compound widgets (spin arrows, scroll areas) are theirs.
@@ -127,6 +147,13 @@ void saveScreenshot(QWidget& window, const QString& name)
         return;
     QDir().mkpath(folder);
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+const QList<int>& everyLanguage()
+{
+    static const QList<int> languages{app::lang::Czech, app::lang::Slovak, app::lang::English,
+                                      app::lang::German};
+    return languages;
 }
 
 QString languageTag(int jazyk)

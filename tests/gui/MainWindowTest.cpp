@@ -11,10 +11,13 @@
 #include "app/ShellStartup.h"
 #include "app/SingleInstance.h"
 #include "app/TextTable.h"
+#include "results/ResultToolbar.h"
 #include "shell/MainMenuLayout.h"
 #include "shell/ResultWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -25,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -109,6 +113,42 @@ TEST_F(MainWindowTest, ToolbarButtonsHaveTipsWithTheShortcutOfTheirMenuItem)
               QStringLiteral("Search by grade (Ctrl + O)"));
 }
 
+// Every button of a toolbar shows a picture of its own that is drawn anew for the screen's
+// scale: at twice the scale it has twice the pixels, not a bitmap stretched or left small.
+void expectScalablePictures(QToolBar& bar, const char* name)
+{
+    QSet<QByteArray> pictures;
+    for (QAction* action : bar.actions()) {
+        if (!action->objectName().startsWith(QLatin1String("tlb")) || !bar.widgetForAction(action))
+            continue;
+        const std::string key = std::string(name) + " " + action->objectName().toStdString();
+        const QPixmap sharp = action->icon().pixmap(QSize(24, 24), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(48, 48)) << key;
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << key;
+        const QImage image = sharp.toImage().convertToFormat(QImage::Format_ARGB32);
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(painted, 48 * 48 / 10) << key;
+        const QByteArray bits(reinterpret_cast<const char*>(image.constBits()),
+                              int(image.sizeInBytes()));
+        EXPECT_FALSE(pictures.contains(bits)) << key << " looks like another button";
+        pictures.insert(bits);
+    }
+    EXPECT_GT(pictures.size(), 10) << name;
+}
+
+TEST_F(MainWindowTest, ToolbarPicturesAreTheirOwnAndSharpAtTwiceTheScale)
+{
+    startMainWindow();
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(bar, nullptr);
+    expectScalablePictures(*bar, "main");
+    ResultToolbar resultBar;
+    expectScalablePictures(resultBar, "result window");
+}
+
 TEST_F(MainWindowTest, LanguageListReCaptionsEveryWindowAndIsKept)
 {
     startMainWindow();
@@ -146,6 +186,31 @@ TEST_F(MainWindowTest, LanguageListReCaptionsEveryWindowAndIsKept)
     app::setCurrentLanguage(app::lang::Czech);
     startMainWindow();
     EXPECT_EQ(captionOf(*main, "mnuKonec"), QStringLiteral("Programm beenden"));
+}
+
+// The combo and its open list show every language's name whole, in every language.
+TEST_F(MainWindowTest, LanguageListShowsEveryNameWhole)
+{
+    startMainWindow();
+    login().hide();
+    auto* languages = main->findChild<QComboBox*>(QStringLiteral("cmbJazyk"));
+    QTest::qWait(600); // the list is offered once the timer has looked at the open windows
+    for (int index = 0; index < languages->count(); ++index) {
+        emit languages->activated(index);
+        QApplication::processEvents();
+        const std::string language = languages->currentText().toStdString();
+        EXPECT_GE(languages->width(), languages->sizeHint().width()) << language;
+        languages->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* list = languages->view();
+        for (int row = 0; row < languages->count(); ++row) {
+            const QModelIndex item = list->model()->index(row, 0);
+            EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(item).width())
+                << language << ": " << item.data().toString().toStdString() << " is cut";
+        }
+        languages->hidePopup();
+    }
+    app::setCurrentLanguage(app::lang::Czech);
 }
 
 TEST_F(MainWindowTest, LanguageListIsOnlyOfferedWhileNoOtherWindowIsOpen)

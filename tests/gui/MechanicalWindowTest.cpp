@@ -18,6 +18,7 @@
 #include "widgets/MessageBoxSeam.h"
 #include "widgets/SaveFileDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -206,9 +207,9 @@ TEST_P(MechanicalWindowTest, SearchWindowHandsOverOnlyGradesWithProperties)
     EXPECT_EQ(search->commands().markedCount(), 0);
 }
 
-TEST_P(MechanicalWindowTest, EveryTabInCzechAndEnglish)
+TEST_P(MechanicalWindowTest, EveryTabInEveryLanguage)
 {
-    for (const int jazyk : {app::lang::Czech, app::lang::English}) {
+    for (const int jazyk : guitest::everyLanguage()) {
         app::setCurrentLanguage(jazyk);
         choose("mnuMechVlast");
         frmMechTep* window = child<frmMechTep>();
@@ -229,14 +230,19 @@ TEST_P(MechanicalWindowTest, EveryTabInCzechAndEnglish)
             item = item->child(0);
         window->conditionTree()->setCurrentItem(item);
         // The values speak the language of the window (facts: 11 373 weldability 1).
-        EXPECT_TRUE(linesOf(*window->propertyPage())
-                        .contains(jazyk == app::lang::Czech
-                                      ? QStringLiteral("Svařitelnost=Svařitelnost zaručená")
-                                      : QStringLiteral("Weldability=Guaranteed weldability")))
-            << tag.toStdString();
+        if (jazyk == app::lang::Czech || jazyk == app::lang::English) {
+            EXPECT_TRUE(linesOf(*window->propertyPage())
+                            .contains(jazyk == app::lang::Czech
+                                          ? QStringLiteral("Svařitelnost=Svařitelnost zaručená")
+                                          : QStringLiteral("Weldability=Guaranteed weldability")))
+                << tag.toStdString();
+        }
         for (int tab = frmMechTep::BasicTab; tab <= frmMechTep::DiagramTab; ++tab) {
             ASSERT_TRUE(window->tabs()->isTabEnabled(tab)) << tab;
             window->tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            SCOPED_TRACE(tag.toStdString() + " tab " + std::to_string(tab));
+            guitest::expectNothingCutOffOrOverlapping(*window);
             guitest::saveScreenshot(*main,
                                     QStringLiteral("mdiBREX_frmMechTep_%1_%2").arg(tag).arg(tab));
         }

@@ -1,3 +1,4 @@
+#include "DialogChecks.h"
 #include "ResultsTestHost.h"
 #include "core/results/DemoData.h"
 
@@ -14,6 +15,7 @@
 #include "widgets/MessageBoxSeam.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -251,6 +253,23 @@ TEST_P(ReportWindowTest, LayoutsAreStoredByColumnKey)
     EXPECT_EQ(gridRows(), 0) << "loading a layout loads no data";
     button("cmdNacist_data")->click();
     EXPECT_EQ(gridRows(), table->commands().rowCount());
+}
+
+// Every caption of the window is read whole in every language.
+TEST_P(ReportWindowTest, WindowInEveryLanguageFits)
+{
+    for (const int language : guitest::everyLanguage()) {
+        app::setCurrentLanguage(language);
+        openReportOfTwoMarkedRows();
+        check({235, 110, 232});
+        button("cmdNacist_data")->click();
+        QApplication::processEvents();
+        SCOPED_TRACE(guitest::languageTag(language).toStdString());
+        guitest::expectNothingCutOffOrOverlapping(*report());
+        guitest::saveScreenshot(*report(),
+                                QStringLiteral("frmTiskSestava_") + guitest::languageTag(language));
+        delete report().data();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportWindowTest,

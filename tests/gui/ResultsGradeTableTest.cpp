@@ -1,6 +1,8 @@
 // The grade table window on the demonstration data, driven by its keys and dialogs as a user
 // drives it.
 
+#include "CaptionDrag.h"
+
 #include "app/Settings.h"
 #include "core/results/DemoData.h"
 #include "data/GradeQueries.h"
@@ -364,19 +366,8 @@ TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
     EXPECT_LT(close->width(), window->width() / 4);
 
     // The user drags the right edge of the designation's caption 40 pixels to the left.
-    QHeaderView* header = window->grid()->horizontalHeader();
-    const int edge =
-        header->sectionViewportPosition(designation) + header->sectionSize(designation) - 1;
-    const int dragged = header->sectionSize(designation) - 40;
-    const auto mouse = [header](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(x, header->height() / 2),
-                          header->viewport()->mapToGlobal(QPointF(x, header->height() / 2)),
-                          Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(header->viewport(), &event);
-    };
-    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
-    mouse(QEvent::MouseMove, edge - 40, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, edge - 40, Qt::NoButton);
+    const int dragged = window->grid()->columnWidth(designation) - 40;
+    guitest::dragCaptionEdge(*window->grid()->horizontalHeader(), designation, -40);
     ASSERT_EQ(window->grid()->columnWidth(designation), dragged);
     ASSERT_TRUE(window->Predej(data::designationCondition(QStringLiteral("1*"))));
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // a user drives them: by designation, by standard, by chemical composition with its correction,
 // and a grade table filtered by composition.
 
+#include "CaptionDrag.h"
 #include "DialogChecks.h"
 
 #include "app/Settings.h"
@@ -29,6 +30,7 @@
 #include "widgets/frmZeme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,6 +483,83 @@ TEST_P(SearchWindowsTest, GradeTableFilteredByCompositionShowsTheFilterInTheQuer
     table.close();
     // Closing the window takes the description of its filter with it.
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("chs3x%1_1.txt").arg(number))));
+}
+
+// What the grid shows of its columns: the sum of their widths, and the cells on the screen
+// whose text is wider than their column.
+struct GridFill {
+    int columnsWidth = 0;
+    QStringList cutCells;
+};
+
+GridFill fillOf(const ResultWindowBase& window)
+{
+    GridFill fill;
+    const QTableView& grid = *window.grid();
+    const QFontMetrics metrics(grid.font());
+    for (int column = 0; column < window.model()->columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        fill.columnsWidth += grid.columnWidth(column);
+        for (int row = std::max(0, grid.rowAt(0));
+             row < window.model()->rowCount() && grid.rowViewportPosition(row) < grid.height();
+             ++row) {
+            const QString text = window.model()->index(row, column).data().toString();
+            if (metrics.horizontalAdvance(text) > grid.columnWidth(column))
+                fill.cutCells << text;
+        }
+    }
+    return fill;
+}
+
+// The search grid and the found standards: the standard takes the free width, no cell is cut
+// while there is room, and a width the user drags a column to survives the next search.
+TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
+{
+    frmHledani_podle& search =
+        openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
+    typeInto(search, "txtOznaceni", QStringLiteral("X5CrNi*"));
+    click(search, "SSCommand3");
+    ASSERT_GT(search.model()->rowCount(), 0);
+    frmNalezeneNormy& found = showWindow(new frmNalezeneNormy(
+        *host, *GradeTableCountries::fromChoice(Ferrous, QStringLiteral("*"))));
+    equivalents::CompositionEntry entry(data::elementList(Ferrous));
+    entry.setLimit(entry.rowOf(QStringLiteral("Cr")), equivalents::LimitColumn::Minimum,
+                   QStringLiteral("16"));
+    ASSERT_GT(found.foundStandards().search(entry), 0);
+    found.activated();
+    for (ResultWindowBase* window : std::initializer_list<ResultWindowBase*>{&search, &found}) {
+        const std::string name = window->objectName().toStdString();
+        const int standard = window->model()->columnOf(QStringLiteral("norma"));
+        QList<int> widths;
+        for (const QSize size : {QSize(1000, 600), QSize(1400, 700)}) {
+            window->resize(size);
+            QApplication::processEvents();
+            const GridFill fill = fillOf(*window);
+            EXPECT_EQ(fill.columnsWidth, window->grid()->viewport()->width())
+                << name << " " << size.width();
+            EXPECT_TRUE(fill.cutCells.isEmpty())
+                << name << " " << size.width() << ": "
+                << fill.cutCells.join(QLatin1Char('|')).toStdString();
+            widths << window->grid()->viewport()->width() << window->grid()->columnWidth(standard);
+        }
+        // What the wider window adds goes to the standard alone.
+        EXPECT_EQ(widths[3] - widths[1], widths[2] - widths[0]) << name;
+    }
+
+    // The user drags the right edge of the designation's caption 30 pixels to the left.
+    const int designation = search.model()->columnOf(QStringLiteral("znacka"));
+    const int dragged = search.grid()->columnWidth(designation) - 30;
+    guitest::dragCaptionEdge(*search.grid()->horizontalHeader(), designation, -30);
+    ASSERT_EQ(search.grid()->columnWidth(designation), dragged);
+    typeInto(search, "txtOznaceni", QStringLiteral("X2CrNi*"));
+    click(search, "SSCommand3");
+    ASSERT_GT(search.model()->rowCount(), 0);
+    search.resize(1300, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(search.grid()->columnWidth(search.model()->columnOf(QStringLiteral("znacka"))),
+              dragged);
+    EXPECT_EQ(fillOf(search).columnsWidth, search.grid()->viewport()->width());
 }
 
 TEST_P(SearchWindowsTest, WindowsInEveryLanguageFit)

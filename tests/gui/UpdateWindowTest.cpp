@@ -3,6 +3,7 @@
 // change nothing; a data phase waiting for a newer program is kept, resumed at the next start
 // and, when it fails there, kept or given up as the user says.
 
+#include "DialogChecks.h"
 #include "ResultsTestHost.h"
 #include "ShellFixture.h"
 #include "core/results/DemoData.h"
@@ -234,6 +235,38 @@ protected:
     std::unique_ptr<db::Connection> database;
     QString before;
 };
+
+using UpdateDialogsTest = ShellTest;
+
+// The update window with every step logged and the update password dialog are read whole in
+// every language.
+TEST_F(UpdateDialogsTest, EveryLanguageFits)
+{
+    startMainWindow();
+    for (const int language : everyLanguage()) {
+        app::setCurrentLanguage(language);
+        SCOPED_TRACE(languageTag(language).toStdString());
+        auto* window = new gui::FrmAktualizace(main.get()); // deletes itself on closing
+        window->startLog();
+        for (const int step : {675, 2812, 634, 635, 636, 637})
+            window->logStep(app::TextId{step});
+        window->setNote(app::txt(2809));
+        window->showCompleted();
+        window->show();
+        QApplication::processEvents();
+        expectNothingCutOffOrOverlapping(*window);
+        saveScreenshot(*window, QStringLiteral("frmAktualizace_") + languageTag(language));
+        window->dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        gui::FrmHeslo password(main.get());
+        password.show();
+        QApplication::processEvents();
+        expectNothingCutOffOrOverlapping(password);
+        saveScreenshot(password, QStringLiteral("frmHeslo_") + languageTag(language));
+    }
+    app::setCurrentLanguage(app::lang::Czech);
+}
 
 TEST_P(UpdateWindowTest, PackageFromDiskReplacesTheDataAndAsksForANewLogin)
 {

@@ -224,6 +224,11 @@ int currentLanguage()
     return g_language.load(std::memory_order_relaxed);
 }
 
+QChar decimalMark()
+{
+    return currentLanguage() == lang::English ? QLatin1Char('.') : QLatin1Char(',');
+}
+
 void setCurrentLanguage(int jazyk)
 {
     if (isLanguageOffset(jazyk))

@@ -89,6 +89,8 @@ private:
 int currentLanguage();
 // Accepts only 0, 3000, 6000 and 9000; any other value leaves the language unchanged.
 void setCurrentLanguage(int jazyk);
+// The decimal mark readers of the current language write: a comma but in English.
+QChar decimalMark();
 // The prefix of language-dependent data columns: "", "sk_", "aj_", "nj_"; an empty string for an
 // offset that is not one of the four.
 QString JazykData(int jazyk);

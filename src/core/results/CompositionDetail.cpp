@@ -29,10 +29,8 @@ QString formatted(const QVariant& sign, const QVariant& minimum, const QVariant&
                   const QVariant& decimals)
 {
     try {
-        // English readers write a decimal point, the others a comma.
-        const QChar mark =
-            app::currentLanguage() == app::lang::English ? QLatin1Char('.') : QLatin1Char(',');
-        return data::FormatComposition(sign, minimum, maximum, decimals.toInt(), mark);
+        return data::FormatComposition(sign, minimum, maximum, decimals.toInt(),
+                                       app::decimalMark());
     } catch (const std::out_of_range&) {
         return {};
     }

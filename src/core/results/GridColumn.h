@@ -25,6 +25,7 @@ struct GridColumn {
     bool wrap = false;  // the text breaks into lines (composition for all rows)
     bool merge = false; // equal cells of neighbouring rows are drawn as one when "Join" is on
     ColumnFit fit = ColumnFit::Fixed;
+    int decimals = -1; // a number shown with this many decimals and the reader's decimal mark
 };
 
 } // namespace results

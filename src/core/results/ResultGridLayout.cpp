@@ -13,6 +13,12 @@ GridColumn column(const QString& field, app::TextId caption, int widthTwips,
     return GridColumn{field, caption, widthTwips, alignment, false, merge, fit};
 }
 
+GridColumn withDecimals(GridColumn number, int decimals)
+{
+    number.decimals = decimals;
+    return number;
+}
+
 // The standard column takes half as much again as a quarter of the grid less a margin, but
 // never less than its designation needs; the material takes a fifth of it.
 int searchStandardWidth(int gridWidthTwips)
@@ -44,7 +50,8 @@ GridLayout equivalentsLayout(const QString& jazykData, const QStringList& kindFi
                 ColumnFit::AtLeastCaption),
          column(QStringLiteral("norma"), 293_txt, 1925, Qt::AlignLeft, true, ColumnFit::Fixed),
          column(QStringLiteral("znacka"), 235_txt, 1600, Qt::AlignLeft, true, ColumnFit::Fixed)},
-        hidden + kindFields};
+        hidden + kindFields,
+        QStringLiteral("norma")};
 }
 
 } // namespace
@@ -64,7 +71,8 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                  column(QStringLiteral("znacka"), 235_txt, 1835, Qt::AlignLeft, true,
                         ColumnFit::Fixed)},
                 {QStringLiteral("znac"), QStringLiteral("cislo_int"), QStringLiteral("key_int"),
-                 QStringLiteral("norma_hl")}};
+                 QStringLiteral("norma_hl")},
+                QStringLiteral("norma")};
     }
     case ResultGrid::FoundStandards:
         return {{column(QStringLiteral("zeme"), 232_txt, 600, Qt::AlignCenter, true,
@@ -74,7 +82,8 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                  column(QStringLiteral("znacka"), 235_txt, 2400, Qt::AlignLeft, true,
                         ColumnFit::AtLeastCaption)},
                 {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("cislo_int"),
-                 QStringLiteral("mat"), QStringLiteral("wer"), QStringLiteral("key_int")}};
+                 QStringLiteral("mat"), QStringLiteral("wer"), QStringLiteral("key_int")},
+                QStringLiteral("norma")};
     case ResultGrid::SearchComposition:
         return {compositionColumns(Qt::AlignRight), {}};
     case ResultGrid::FoundStandardsComposition:
@@ -105,8 +114,9 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
                         ColumnFit::AtLeastCaption),
                  column(QStringLiteral("znacka"), 235_txt, 1900, Qt::AlignLeft, false,
                         ColumnFit::AtLeastCaption),
-                 column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight, false,
-                        ColumnFit::AtLeastCaption),
+                 withDecimals(column(QStringLiteral("rezerva"), 2855_txt, 1200, Qt::AlignRight,
+                                     false, ColumnFit::AtLeastCaption),
+                              1),
                  column(QStringLiteral("prvek"), 2856_txt, 800, Qt::AlignCenter, false,
                         ColumnFit::AtLeastCaption)},
                 {QStringLiteral("norma_hl"), QStringLiteral("znac"), QStringLiteral("cislo_int"),

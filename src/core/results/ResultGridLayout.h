@@ -22,11 +22,13 @@ enum class ResultGrid {
     AnalysisCheck,             // the grades a heat analysis meets, with their margin
 };
 
-// What a grid shows: its captioned columns and the fields it never shows. Any other field of
-// the result is shown under its name in capitals.
+// What a grid shows: its captioned columns, the fields it never shows and the column of long
+// text that takes the free width. Any other field of the result is shown under its name in
+// capitals.
 struct GridLayout {
     QList<GridColumn> columns;
     QStringList hiddenFields;
+    QString fillField = {}; // the column of long text that takes the free width; none when empty
 };
 
 // jazykData: the prefix of the language-dependent columns ("", "sk_", "aj_", "nj_").

@@ -28,15 +28,9 @@ constexpr int DesignHeight = 7800;
 
 enum DetailColumn { Element, Range, Measured, State, Margin, DetailColumns };
 
-// The decimal mark of the reader's language: a comma but in English.
-QChar decimalMark()
-{
-    return app::currentLanguage() == app::lang::English ? QLatin1Char('.') : QLatin1Char(',');
-}
-
 QString decimal(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), decimalMark());
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), app::decimalMark());
 }
 
 QString stateText(analysis::ElementState state)
@@ -64,7 +58,7 @@ QString rangeText(const analysis::ElementRange& range)
         side = QStringLiteral("max");
     else if (range.maximum == 0)
         side = QStringLiteral("min");
-    return data::FormatComposition(side, range.minimum, range.maximum, 3, decimalMark());
+    return data::FormatComposition(side, range.minimum, range.maximum, 3, app::decimalMark());
 }
 
 } // namespace

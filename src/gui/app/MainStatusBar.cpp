@@ -4,12 +4,16 @@
 #include "shell/LanguageChoice.h"
 #include "widgets/ShellIcons.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -98,6 +102,14 @@ void MainStatusBar::retranslate()
         m_languages->addItem(shellIcon(QStringLiteral("flag-") + entry.flag), app::txt(entry.name));
     }
     m_languages->setCurrentIndex(current);
+    // The open list draws its items as menu entries, wider than the closed combo: without room
+    // of its own it shortens the names in their middle.
+    QAbstractItemView* list = m_languages->view();
+    int widest = 0;
+    for (int row = 0; row < m_languages->count(); ++row)
+        widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+    list->setMinimumWidth(widest + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     updateLanguageTip();
 }
 

@@ -5,6 +5,7 @@
 #include "db/ResultSet.h"
 #include "equivalents/EquivalentDetailPane.h"
 #include "equivalents/FoundGridModel.h"
+#include "results/ColumnFiller.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
 #include "results/MergedCellDelegate.h"
@@ -338,9 +339,11 @@ void frmEkvivalent::applyFoundLayout()
         if (index < 0)
             continue;
         merged.insert(index);
-        sizeGridColumn(*m_foundGrid, index, column);
     }
     static_cast<MergedCellDelegate*>(m_foundGrid->itemDelegate())->setMergedColumns(merged);
+    ColumnFiller::keepFilled(
+        *m_foundGrid, *m_foundModel,
+        [model = m_foundModel](const QString& field) { return model->columnOf(field); }, layout);
 }
 
 void frmEkvivalent::onFoundRowChanged(int row)

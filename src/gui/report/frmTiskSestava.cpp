@@ -362,7 +362,9 @@ void frmTiskSestava::refreshGrid()
         if (m_report->style() == report::TableStyle::MergeTexts ||
             column == ReportColumn::Country || column == ReportColumn::Composition)
             merged << i;
-        m_grid->setColumnWidth(i, controls::twips(*this, report::gridWidthTwips(column)));
+        // At least as wide as the caption, which is longer in some languages than designed.
+        m_grid->setColumnWidth(i, std::max(controls::twips(*this, report::gridWidthTwips(column)),
+                                           m_grid->horizontalHeader()->sectionSizeHint(i)));
     }
     m_delegate->setMergedColumns(merged);
     m_delegate->setMerging(true);

@@ -1,6 +1,7 @@
 #include "results/GridColumns.h"
 
 #include "controls/Twips.h"
+#include "results/ColumnFiller.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 
@@ -32,6 +33,8 @@ void applyGridLayout(QTableView& grid, ResultTableModel& model, const results::G
     for (const results::GridColumn& column : layout.columns) {
         model.setColumnCaption(column.field, app::txt(column.caption));
         model.setColumnAlignment(column.field, column.alignment);
+        if (column.decimals >= 0)
+            model.setColumnDecimals(column.field, column.decimals);
     }
     for (const QString& field : layout.hiddenFields) {
         const int index = model.columnOf(field);
@@ -45,8 +48,12 @@ void applyGridLayout(QTableView& grid, ResultTableModel& model, const results::G
             continue;
         if (column.merge)
             merged.insert(index);
-        sizeGridColumn(grid, index, column);
+        if (layout.fillField.isEmpty())
+            sizeGridColumn(grid, index, column);
     }
     if (auto* delegate = qobject_cast<MergedCellDelegate*>(grid.itemDelegate()))
         delegate->setMergedColumns(merged);
+    if (!layout.fillField.isEmpty())
+        ColumnFiller::keepFilled(
+            grid, model, [&model](const QString& field) { return model.columnOf(field); }, layout);
 }

@@ -12,5 +12,6 @@ class ResultTableModel;
 void sizeGridColumn(QTableView& grid, int index, const results::GridColumn& column);
 
 // Captions, aligns and sizes the layout's columns of a result grid, hides its hidden fields and
-// merges equal cells in its merging columns. Fields the result lacks are passed over.
+// merges equal cells in its merging columns. Fields the result lacks are passed over. A layout
+// with a column of long text keeps its columns filled (ColumnFiller).
 void applyGridLayout(QTableView& grid, ResultTableModel& model, const results::GridLayout& layout);

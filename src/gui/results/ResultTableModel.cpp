@@ -1,5 +1,6 @@
 #include "ResultTableModel.h"
 
+#include "app/TextTable.h"
 #include "db/ResultSet.h"
 #include "results/CommandSet.h"
 
@@ -119,7 +120,15 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
         const QVariant value = cell(index.row(), index.column());
-        return value.isNull() ? QVariant() : QVariant(value.toString().trimmed());
+        if (value.isNull())
+            return {};
+        const auto decimals = m_decimals.constFind(fieldOf(index.column()).toLower());
+        bool number = false;
+        const double shown = value.toDouble(&number);
+        if (decimals != m_decimals.constEnd() && number)
+            return QString::number(shown, 'f', *decimals)
+                .replace(QLatin1Char('.'), app::decimalMark());
+        return value.toString().trimmed();
     }
     case Qt::TextAlignmentRole: {
         const Qt::Alignment alignment =
@@ -167,6 +176,11 @@ void ResultTableModel::setColumnCaption(const QString& field, const QString& cap
     const int column = columnOf(field);
     if (column >= 0)
         emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ResultTableModel::setColumnDecimals(const QString& field, int decimals)
+{
+    m_decimals.insert(field.toLower(), decimals);
 }
 
 void ResultTableModel::setColumnAlignment(const QString& field, Qt::Alignment alignment)

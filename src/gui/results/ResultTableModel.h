@@ -40,6 +40,8 @@ public:
     // capitals.
     void setColumnCaption(const QString& field, const QString& caption);
     void setColumnAlignment(const QString& field, Qt::Alignment alignment);
+    // A column of numbers shown with so many decimals and the reader's decimal mark.
+    void setColumnDecimals(const QString& field, int decimals);
 
 private:
     void reload();
@@ -56,4 +58,5 @@ private:
     int m_keyColumn = -1;
     QHash<QString, QString> m_captions;
     QHash<QString, Qt::Alignment> m_alignments;
+    QHash<QString, int> m_decimals;
 };

@@ -4,10 +4,10 @@
 #include "results/ToolbarState.h"
 #include "shell/MainToolbarLayout.h"
 #include "shell/ResultCommands.h"
+#include "widgets/ShellIcons.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QStyle>
 #include <QToolButton>
 
 namespace
@@ -16,35 +16,35 @@ namespace
 struct ButtonLook {
     app::TextId tip;     // the tool tip's text; 0 for none
     const char* literal; // shown after the text
-    QStyle::StandardPixmap icon;
+    const char* icon;    // the drawing; the hand-overs share the main toolbar's pictures
 };
 
 const QHash<QString, ButtonLook>& looks()
 {
     using namespace app::literals;
     static const QHash<QString, ButtonLook> table = {
-        {QStringLiteral("tlbZob"), {377_txt, "", QStyle::SP_FileDialogListView}},
-        {QStringLiteral("tlbZakl"), {378_txt, "", QStyle::SP_FileDialogListView}},
-        {QStringLiteral("tlbNorm"), {379_txt, "", QStyle::SP_FileDialogInfoView}},
-        {QStringLiteral("tlbChSloz"), {380_txt, "", QStyle::SP_FileDialogDetailedView}},
-        {QStringLiteral("tlbTiskSes"), {209_txt, " (F3)", QStyle::SP_FileIcon}},
-        {QStringLiteral("tlbOzVse"), {211_txt, "", QStyle::SP_DialogYesButton}},
-        {QStringLiteral("tlbOdVse"), {210_txt, "", QStyle::SP_DialogNoButton}},
-        {QStringLiteral("tlbSetr"), {215_txt, "", QStyle::SP_ArrowDown}},
-        {QStringLiteral("tlbFil"), {214_txt, " (F6)", QStyle::SP_FileDialogContentsView}},
-        {QStringLiteral("tlbVyhl"), {243_txt, " (Ctrl + F)", QStyle::SP_FileDialogStart}},
-        {QStringLiteral("tlbVD"), {370_txt, " (Ctrl + D)", QStyle::SP_MediaSeekForward}},
-        {QStringLiteral("tlbZaklTab"), {382_txt, "", QStyle::SP_DirHomeIcon}},
-        {QStringLiteral("tlbP"), {212_txt, " (F4)", QStyle::SP_ArrowBack}},
-        {QStringLiteral("tlbD"), {213_txt, " (F5) ", QStyle::SP_ArrowForward}},
-        {QStringLiteral("tlbZobOzn"), {216_txt, " (F7)", QStyle::SP_DialogApplyButton}},
-        {QStringLiteral("tlbDotaz"), {115_txt, " (F2)", QStyle::SP_MessageBoxInformation}},
-        {QStringLiteral("tlbNajdi"), {218_txt, "", QStyle::SP_FileDialogNewFolder}},
-        {QStringLiteral("tlbOprava"), {523_txt, "", QStyle::SP_BrowserReload}},
-        {QStringLiteral("tlbEkvZP"), {375_txt, "", QStyle::SP_DriveNetIcon}},
-        {QStringLiteral("tlbEkvChS"), {376_txt, "", QStyle::SP_DriveCDIcon}},
-        {QStringLiteral("tlbMV"), {361_txt, "", QStyle::SP_ComputerIcon}},
-        {QStringLiteral("tlbKon"), {217_txt, "", QStyle::SP_DialogCloseButton}},
+        {QStringLiteral("tlbZob"), {377_txt, "", "tlbZob"}},
+        {QStringLiteral("tlbZakl"), {378_txt, "", ""}},
+        {QStringLiteral("tlbNorm"), {379_txt, "", ""}},
+        {QStringLiteral("tlbChSloz"), {380_txt, "", ""}},
+        {QStringLiteral("tlbTiskSes"), {209_txt, " (F3)", "tlbTiskSes"}},
+        {QStringLiteral("tlbOzVse"), {211_txt, "", "tlbOzVse"}},
+        {QStringLiteral("tlbOdVse"), {210_txt, "", "tlbOdVse"}},
+        {QStringLiteral("tlbSetr"), {215_txt, "", "tlbSetr"}},
+        {QStringLiteral("tlbFil"), {214_txt, " (F6)", "tlbFil"}},
+        {QStringLiteral("tlbVyhl"), {243_txt, " (Ctrl + F)", "tlbVyhl"}},
+        {QStringLiteral("tlbVD"), {370_txt, " (Ctrl + D)", "tlbVD"}},
+        {QStringLiteral("tlbZaklTab"), {382_txt, "", "tlbZaklTab"}},
+        {QStringLiteral("tlbP"), {212_txt, " (F4)", "tlbP"}},
+        {QStringLiteral("tlbD"), {213_txt, " (F5) ", "tlbD"}},
+        {QStringLiteral("tlbZobOzn"), {216_txt, " (F7)", "tlbZobOzn"}},
+        {QStringLiteral("tlbDotaz"), {115_txt, " (F2)", "tlbDotaz"}},
+        {QStringLiteral("tlbNajdi"), {218_txt, "", "tlbNajdi"}},
+        {QStringLiteral("tlbOprava"), {523_txt, "", "tlbOprava"}},
+        {QStringLiteral("tlbEkvZP"), {375_txt, "", "tlbEkvZnakyPod"}},
+        {QStringLiteral("tlbEkvChS"), {376_txt, "", "tlbEkvChemSloz"}},
+        {QStringLiteral("tlbMV"), {361_txt, "", "tlbHledatMechVlastnosti"}},
+        {QStringLiteral("tlbKon"), {217_txt, "", "tlbKon"}},
     };
     return table;
 }
@@ -90,7 +90,7 @@ ResultToolbar::ResultToolbar(QWidget* parent) : QToolBar(parent)
 
 QAction* ResultToolbar::addButton(const QString& key, bool checkable)
 {
-    QAction* action = addAction(style()->standardIcon(looks().value(key).icon), QString());
+    QAction* action = addAction(shellIcon(QString::fromLatin1(looks().value(key).icon)), QString());
     action->setObjectName(key);
     action->setCheckable(checkable);
     if (QWidget* widget = widgetForAction(action))
@@ -105,8 +105,7 @@ QAction* ResultToolbar::addButton(const QString& key, bool checkable)
 void ResultToolbar::retranslate()
 {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
-        const ButtonLook look =
-            looks().value(it.key(), ButtonLook{app::TextId{0}, "", QStyle::SP_CustomBase});
+        const ButtonLook look = looks().value(it.key(), ButtonLook{app::TextId{0}, "", ""});
         if (look.tip.number == 0)
             continue;
         // Plain words with the key: a caption's mnemonic mark is no part of a tip.

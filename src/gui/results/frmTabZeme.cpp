@@ -1,5 +1,6 @@
 #include "frmTabZeme.h"
 
+#include "ColumnFill.h"
 #include "CounterRow.h"
 #include "MergedCellDelegate.h"
 #include "ResultTableModel.h"
@@ -185,64 +186,18 @@ void frmTabZeme::sizeColumns()
         return;
     const results::GradeTableMode layout =
         results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
-    // Each column gets its designed width or what its caption and the rows on the screen
-    // need, or the width the user gave it; the column of long text takes what the window has
-    // left, so nothing is cut while there is room. A column may need up to half the grid; when
-    // that leaves the long text too little, each is held to a quarter.
-    struct Sized {
-        int index;
-        int width;
-        bool fills;
-    };
-    const int room = grid()->viewport()->width();
-    const auto sized = [&](int cap) {
-        std::vector<Sized> columns;
-        for (const results::GridColumn& column : layout.columns) {
-            const int index = model()->columnOf(column.field);
-            if (index < 0)
-                continue;
-            const int needed = std::min(std::max(grid()->horizontalHeader()->sectionSizeHint(index),
-                                                 widthOfShownCells(index)),
-                                        cap);
-            const int designed = std::max(controls::twips(*grid(), column.widthTwips), needed);
-            const bool fills =
-                column.field == layout.fillField && !m_userWidths.contains(column.field);
-            columns.push_back(
-                {index, fills ? designed : m_userWidths.value(column.field, designed), fills});
-        }
-        return columns;
-    };
-    const auto total = [](const std::vector<Sized>& columns) {
-        int sum = 0;
-        for (const Sized& column : columns)
-            sum += column.width;
-        return sum;
-    };
-    std::vector<Sized> columns = sized(room / 2);
-    if (total(columns) > room)
-        columns = sized(room / 4);
-    int others = 0;
-    for (const Sized& column : columns)
-        if (!column.fills)
-            others += column.width;
-    for (const Sized& column : columns)
-        setColumnWidthQuietly(column.index,
-                              column.fills ? std::max(column.width, room - others) : column.width);
-}
-
-int frmTabZeme::widthOfShownCells(int column) const
-{
-    // Only the rows a screen holds: a million-row table must not be read to size a column.
-    const int first = std::max(0, grid()->rowAt(0));
-    const int onScreen =
-        grid()->viewport()->height() / std::max(1, grid()->verticalHeader()->defaultSectionSize());
-    const int last = std::min(model()->rowCount() - 1, first + onScreen);
-    const QFontMetrics metrics(grid()->font());
-    int widest = 0;
-    for (int row = first; row <= last; ++row)
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(model()->index(row, column).data().toString()));
-    return widest + 2 * grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    std::vector<FillColumn> columns;
+    for (const results::GridColumn& column : layout.columns) {
+        const int index = model()->columnOf(column.field);
+        if (index < 0)
+            continue;
+        const int userWidth = m_userWidths.value(column.field, 0);
+        columns.push_back({index, controls::twips(*grid(), column.widthTwips),
+                           column.field == layout.fillField && userWidth == 0, userWidth});
+    }
+    const std::vector<int> widths = fillWidths(*grid(), columns);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        setColumnWidthQuietly(columns[i].index, widths[i]);
 }
 
 void frmTabZeme::setColumnWidthQuietly(int index, int width)

@@ -44,7 +44,6 @@ private:
     void applyMode();
     void sizeColumns();
     void setColumnWidthQuietly(int index, int width);
-    int widthOfShownCells(int column) const;
     void rememberUserWidth(int index, int width);
     void showDetail(int row);
 
