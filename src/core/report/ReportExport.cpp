@@ -38,19 +38,18 @@ QString madeFolder(const QString& dataFolder, const char* name)
 
 // A writer of the formats the core writes; null for PDF, which is painted on pages. The text
 // goes out in the older code page while it fits, the pending export sorts that out on saving.
-std::unique_ptr<ReportWriter> makeFileWriter(ReportFormat format, QIODevice& out,
-                                             QChar csvSeparator)
+std::unique_ptr<ReportWriter> makeFileWriter(const ExportRequest& request, QIODevice& out)
 {
-    switch (format) {
+    switch (request.format) {
     case ReportFormat::Text:
         return std::make_unique<TextReportWriter>(out,
                                                   TextReportWriter::Bytes::Windows1250WhileItFits);
     case ReportFormat::Rtf:
         return std::make_unique<RtfReportWriter>(out);
     case ReportFormat::Html:
-        return std::make_unique<HtmlReportWriter>(out);
+        return std::make_unique<HtmlReportWriter>(out, request.style);
     case ReportFormat::Csv:
-        return std::make_unique<CsvReportWriter>(out, csvSeparator);
+        return std::make_unique<CsvReportWriter>(out, request.csvSeparator);
     case ReportFormat::Pdf:
         break;
     }
@@ -170,7 +169,7 @@ std::unique_ptr<PendingExport> buildExport(db::Connection& connection, const Rep
     std::unique_ptr<ReportWriter> writer =
         request.format == ReportFormat::Pdf
             ? (request.painted ? request.painted(pending->device()) : nullptr)
-            : makeFileWriter(request.format, pending->device(), request.csvSeparator);
+            : makeFileWriter(request, pending->device());
     if (!writer)
         throw std::runtime_error("PDF reports are painted by the graphics part of the program");
     writeReport(connection, source, layout, jazykData, *writer, progress);

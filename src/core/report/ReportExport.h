@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportRows.h"
+#include "report/ReportSettings.h"
 #include "report/ReportWriter.h"
 
 #include <QChar>
@@ -66,7 +67,8 @@ struct ExportRequest {
     ReportFormat format;
     QString folder; // where the temporary file is made
     QChar csvSeparator = QLatin1Char(',');
-    PaintedWriterMaker painted; // for PDF
+    TableStyle style = TableStyle::MergeTexts; // which equal cells of the web page merge
+    PaintedWriterMaker painted;                // for PDF
 };
 
 // Streams the report into a pending export of the requested format: the same for the report

@@ -1,21 +1,24 @@
 #include "widgets/ShellIcons.h"
 
+#include <QFile>
+
 namespace
 {
 
-QString resourcePath(const QString& name)
+QString resourcePath(const QString& name, const char* format)
 {
-    return QStringLiteral(":/icons/%1.png").arg(name);
+    return QStringLiteral(":/icons/%1.%2").arg(name, QLatin1String(format));
 }
 
 } // namespace
 
 QIcon shellIcon(const QString& name)
 {
-    return QIcon(resourcePath(name));
+    const QString drawing = resourcePath(name, "svg");
+    return QIcon(QFile::exists(drawing) ? drawing : resourcePath(name, "png"));
 }
 
 QPixmap shellPicture(const QString& name)
 {
-    return QPixmap(resourcePath(name));
+    return QPixmap(resourcePath(name, "png"));
 }
