@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
@@ -26,6 +28,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -196,6 +199,63 @@ TEST_P(ReportWindowTest, TextExportIsSavedOnTheClickOrGivenUp)
     EXPECT_TRUE(text.contains("| Zem |               Zna\xe8"
                               "ka               |"));
     EXPECT_FALSE(report()->exportPending());
+}
+
+// The save dialog of a text report names its encodings as file types: the older code page first
+// when every character fits it, then UTF-8. The real dialog is answered as a person would.
+TEST_P(ReportWindowTest, TheSaveDialogOffersTheEncodingsOfTheText)
+{
+    openReportOfTwoMarkedRows();
+    check({232, 235, 293});
+    button("cmdNacist_data")->click();
+    report()->chooseExportOption(QStringLiteral("optTXT"));
+    report()->Export();
+    ASSERT_TRUE(report()->exportPending());
+
+    const QString target = temp.filePath(QStringLiteral("utf8.txt"));
+    QStringList offered;
+    QString first;
+    QTimer answer;
+    int tries = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && ++tries > 200) {
+            static_cast<QDialog*>(dialog)->reject(); // it would not take the name: fail, not hang
+            return;
+        }
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return; // not open yet
+        if (offered.isEmpty()) {
+            offered = dialog->nameFilters();
+            first = dialog->selectedNameFilter();
+        }
+        dialog->selectNameFilter(offered.value(1));
+        name->setText(target);                   // typed, as the focused name field takes it
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    answer.start(20);
+    MessageBoxSeam::setNextAnswer(app::answer::Cancel); // a save that failed is given up
+    QTest::mouseClick(child<QLabel>("lblPopis"), Qt::LeftButton);
+    answer.stop();
+    EXPECT_EQ(offered, (QStringList{app::txt(2900) + QStringLiteral(" (*.txt)"),
+                                    app::txt(2901) + QStringLiteral(" (*.txt)")}));
+    EXPECT_EQ(first, offered.value(0)) << "the older code page is offered first";
+    QFile utf8(target);
+    ASSERT_TRUE(utf8.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(utf8.readAll().contains("| Zem |               Zna\xc4\x8d"
+                                        "ka               |"));
+
+    // The first file type writes the older code page.
+    report()->Export();
+    const QString older = temp.filePath(QStringLiteral("cp1250.txt"));
+    FileDialogSeam::setNextFileName(older, 0);
+    QTest::mouseClick(child<QLabel>("lblPopis"), Qt::LeftButton);
+    QFile codePage(older);
+    ASSERT_TRUE(codePage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(codePage.readAll().contains("| Zem |               Zna\xe8"
+                                            "ka               |"));
 }
 
 // HTML, CSV and PDF ask for their file at once; printing and the preview paint the same pages.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportRows.h"
+#include "report/ReportSettings.h"
 #include "report/ReportWriter.h"
 
 #include <QChar>
@@ -28,10 +29,6 @@ enum class TextEncoding { Windows1250, Utf8 };
 QString exportFolder(const QString& dataFolder);
 QString layoutFolder(const QString& dataFolder);
 
-// A writer of the formats the core writes; null for PDF, which is painted on pages.
-std::unique_ptr<ReportWriter> makeFileWriter(ReportFormat format, QIODevice& out,
-                                             QChar csvSeparator = QLatin1Char(','));
-
 // A built export waiting to be saved: a temporary file of its own in the given folder, removed
 // when the export is saved, given up or fails, whichever window or command it belongs to
 // (where the system allows, the file has no name at all until then, so nothing is left behind
@@ -43,17 +40,21 @@ public:
     PendingExport(ReportFormat format, const QString& folder);
     ReportFormat format() const { return m_format; }
     QIODevice& device() { return m_file; }
-    // Says what the writer found once the build is done.
-    void setFitsWindows1250(bool fits) { m_fits1250 = fits; }
-    bool fitsWindows1250() const { return m_fits1250; }
+    // Says where the writer's bytes turned to UTF-8 once the build is done (see
+    // ReportWriter::utf8Start).
+    void setUtf8Start(std::optional<qint64> start) { m_utf8Start = start; }
+    // Whether the export can be saved in the older code page: a text report all of whose
+    // characters fit it.
+    bool fitsWindows1250() const { return !m_utf8Start.has_value(); }
     // Writes the export to path, replacing what is there; a text report in the older code page
-    // when that is asked for and every character fits it. Throws std::runtime_error.
+    // when that is asked for and every character fits it, otherwise in UTF-8. Throws
+    // std::runtime_error.
     void saveAs(const QString& path, TextEncoding encoding = TextEncoding::Windows1250);
 
 private:
     ReportFormat m_format;
     QTemporaryFile m_file;
-    bool m_fits1250 = true;
+    std::optional<qint64> m_utf8Start = 0;
 };
 
 // Makes the writer of a format painted on pages (PDF) for the output device.
@@ -66,7 +67,8 @@ struct ExportRequest {
     ReportFormat format;
     QString folder; // where the temporary file is made
     QChar csvSeparator = QLatin1Char(',');
-    PaintedWriterMaker painted; // for PDF
+    TableStyle style = TableStyle::MergeTexts; // which equal cells of the web page merge
+    PaintedWriterMaker painted;                // for PDF
 };
 
 // Streams the report into a pending export of the requested format: the same for the report

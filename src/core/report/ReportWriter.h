@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace report
@@ -41,8 +42,9 @@ public:
     virtual void begin(const ReportLayout& layout) = 0;
     virtual void row(const ReportRow& row, const ReportRow* next) = 0;
     virtual void finish() = 0;
-    // Whether every character written has a byte in the older Central European code page.
-    virtual bool fitsWindows1250() const { return true; }
+    // Where the bytes written turn from the older Central European code page to UTF-8: 0 for a
+    // writer of UTF-8 alone, nullopt when everything went out in the code page.
+    virtual std::optional<qint64> utf8Start() const { return 0; }
 };
 
 } // namespace report

@@ -1,8 +1,11 @@
 #include "report/TableReportWriters.h"
 
+#include "report/CellMerging.h"
 #include "report/TextLines.h"
 
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace report
 {
@@ -16,7 +19,14 @@ QString htmlCell(const QString& value)
 
 } // namespace
 
-HtmlReportWriter::HtmlReportWriter(QIODevice& out) : m_out(out) {}
+HtmlReportWriter::HtmlReportWriter(QIODevice& out, TableStyle style) : m_out(out), m_style(style) {}
+
+bool HtmlReportWriter::continues(const ReportRow& upper, const ReportRow& lower,
+                                 ReportColumn column) const
+{
+    return column != ReportColumn::Designation &&
+           continuesCell(m_layout, m_style, column, upper, lower);
+}
 
 void HtmlReportWriter::begin(const ReportLayout& layout)
 {
@@ -33,24 +43,49 @@ void HtmlReportWriter::begin(const ReportLayout& layout)
     m_out.write((head + QStringLiteral("</tr>\n")).toUtf8());
 }
 
-void HtmlReportWriter::row(const ReportRow& row, const ReportRow*)
+void HtmlReportWriter::row(const ReportRow& row, const ReportRow* next)
 {
-    QString line;
     if (m_layout.isSeparator(row)) {
-        line = QStringLiteral("<tr class=\"separator\"><td colspan=\"%1\"></td></tr>\n")
-                   .arg(m_layout.columns.size());
-    } else {
-        line = QStringLiteral("<tr>");
-        for (const ReportColumn column : m_layout.columns)
-            line += QStringLiteral("<td>") + htmlCell(m_layout.text(row, column)) +
-                    QStringLiteral("</td>");
-        line += QStringLiteral("</tr>\n");
+        writeHeld();
+        m_out.write(QStringLiteral("<tr class=\"separator\"><td colspan=\"%1\"></td></tr>\n")
+                        .arg(m_layout.columns.size())
+                        .toUtf8());
+        return;
     }
-    m_out.write(line.toUtf8());
+    m_held.push_back(row);
+    const bool grows =
+        next && m_held.size() < MaxRowSpan &&
+        std::any_of(m_layout.columns.begin(), m_layout.columns.end(),
+                    [&](ReportColumn column) { return continues(row, *next, column); });
+    if (!grows)
+        writeHeld();
+}
+
+void HtmlReportWriter::writeHeld()
+{
+    QString lines;
+    for (size_t i = 0; i < m_held.size(); ++i) {
+        lines += QStringLiteral("<tr>");
+        for (const ReportColumn column : m_layout.columns) {
+            if (i > 0 && continues(m_held[i - 1], m_held[i], column))
+                continue; // covered by the cell above
+            size_t span = 1;
+            while (i + span < m_held.size() &&
+                   continues(m_held[i + span - 1], m_held[i + span], column))
+                ++span;
+            lines +=
+                span > 1 ? QStringLiteral("<td rowspan=\"%1\">").arg(span) : QStringLiteral("<td>");
+            lines += htmlCell(m_layout.text(m_held[i], column)) + QStringLiteral("</td>");
+        }
+        lines += QStringLiteral("</tr>\n");
+    }
+    m_held.clear();
+    m_out.write(lines.toUtf8());
 }
 
 void HtmlReportWriter::finish()
 {
+    writeHeld();
     m_out.write("</table>\n</body>\n</html>\n");
 }
 

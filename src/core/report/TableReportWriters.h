@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportSettings.h"
 #include "report/ReportWriter.h"
 
 #include <QChar>
@@ -10,19 +11,29 @@ namespace report
 {
 
 // The report as a web page in UTF-8: one table with a heading row of the captions and a row
-// per report row, every value escaped, line breaks kept. A group of equivalents ends in an
-// empty row across the table. Equal cells are never merged, so the page reads row by row.
+// per report row, every value escaped, line breaks kept. Equal cells merge into one spanning
+// their rows as in the grid, except the designations: each row names its grade. A group of
+// equivalents ends in an empty row across the table.
 class HtmlReportWriter : public ReportWriter
 {
 public:
-    explicit HtmlReportWriter(QIODevice& out);
+    // A merged cell spans at most this many rows, so that only so many rows are ever held back.
+    static constexpr size_t MaxRowSpan = 1000;
+
+    explicit HtmlReportWriter(QIODevice& out, TableStyle style = TableStyle::MergeTexts);
     void begin(const ReportLayout& layout) override;
     void row(const ReportRow& row, const ReportRow* next) override;
     void finish() override;
 
 private:
+    bool continues(const ReportRow& upper, const ReportRow& lower, ReportColumn column) const;
+    // Writes the rows held back, each merged cell once with the number of rows it spans.
+    void writeHeld();
+
     QIODevice& m_out;
+    TableStyle m_style;
     ReportLayout m_layout;
+    std::vector<ReportRow> m_held; // rows whose merged cells the next row may still continue
 };
 
 // The report as comma-separated values in UTF-8 for spreadsheets: a header row of the

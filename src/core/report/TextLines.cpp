@@ -42,9 +42,24 @@ QStringList wrappedLine(const QString& line, int width)
 
 QString centred(const QString& text, int width, OddBlank odd)
 {
+    QString line;
+    appendCentred(line, text, width, odd);
+    return line;
+}
+
+void appendCentred(QString& line, QStringView text, int width, OddBlank odd)
+{
     const qsizetype blanks = std::max<qsizetype>(0, width - text.size());
     const qsizetype before = odd == OddBlank::After ? blanks / 2 : (blanks + 1) / 2;
-    return QString(before, QLatin1Char(' ')) + text + QString(blanks - before, QLatin1Char(' '));
+    line.resize(line.size() + before, QLatin1Char(' '));
+    line.append(text);
+    line.resize(line.size() + blanks - before, QLatin1Char(' '));
+}
+
+void appendPadded(QString& line, QStringView text, int width)
+{
+    line.append(text);
+    line.resize(line.size() + std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
 }
 
 } // namespace report

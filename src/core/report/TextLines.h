@@ -20,5 +20,9 @@ QStringList wrappedLine(const QString& line, int width);
 enum class OddBlank { After, Before };
 // The text centred in `width` blanks; the text is no longer than width.
 QString centred(const QString& text, int width, OddBlank odd = OddBlank::After);
+// The same appended to a line being put together.
+void appendCentred(QString& line, QStringView text, int width, OddBlank odd = OddBlank::After);
+// The text followed by blanks up to `width` characters, appended to the line.
+void appendPadded(QString& line, QStringView text, int width);
 
 } // namespace report

@@ -15,10 +15,11 @@ const QString LineEnd = QStringLiteral("\r\n");
 // The composition block: its lines hold this much text between "| " and " |".
 constexpr int CompositionWidth = TextReportWriter::Width - 4;
 
-QString rule(char c)
-{
-    return QString(TextReportWriter::Width, QLatin1Char(c));
-}
+// The full-width lines of dashes and of equals.
+const QString Dashes(TextReportWriter::Width, QLatin1Char('-'));
+const QString Equals(TextReportWriter::Width, QLatin1Char('='));
+// Bytes gathered before they go to the device.
+constexpr qsizetype FlushSize = 1 << 16;
 
 int cellWidth(ReportColumn column)
 {
@@ -36,6 +37,12 @@ int cellWidth(ReportColumn column)
 // a standard keeps its lines, and every piece wider than its cell wraps.
 QStringList cellPieces(ReportColumn column, const QString& value, int width)
 {
+    // Most values are one line that fits: no wrapping to do.
+    const QString trimmed = value.trimmed();
+    const int room = column == ReportColumn::Country ? width - 1 : width;
+    if (trimmed.size() <= room && !value.contains(QLatin1Char('\r')) &&
+        !value.contains(QLatin1Char('\n')))
+        return {column == ReportColumn::Country ? QLatin1Char(' ') + trimmed : trimmed};
     if (column == ReportColumn::Country) {
         QStringList pieces;
         for (const QString& piece : wrappedLine(value.trimmed(), width - 1))
@@ -54,18 +61,42 @@ QStringList cellPieces(ReportColumn column, const QString& value, int width)
 
 } // namespace
 
-TextReportWriter::TextReportWriter(QIODevice& out) : m_out(out) {}
+TextReportWriter::TextReportWriter(QIODevice& out, Bytes bytes) : m_out(out), m_bytes(bytes) {}
 
-void TextReportWriter::write(const QString& text)
+std::optional<qint64> TextReportWriter::utf8Start() const
 {
-    if (m_fits1250 && !report::fitsWindows1250(text))
-        m_fits1250 = false;
-    m_out.write(text.toUtf8());
+    return m_bytes == Bytes::Utf8 ? std::optional<qint64>(0) : m_utf8Start;
 }
 
-void TextReportWriter::writeLine(const QString& line)
+void TextReportWriter::write(QStringView text)
 {
-    write(line + LineEnd);
+    if (m_fits1250) {
+        if (m_bytes == Bytes::Windows1250WhileItFits) {
+            if (appendWindows1250(m_buffer, text)) {
+                if (m_buffer.size() >= FlushSize)
+                    flush();
+                return;
+            }
+            m_utf8Start = m_flushed + m_buffer.size();
+        }
+        m_fits1250 = report::fitsWindows1250(text);
+    }
+    m_buffer.append(text.toUtf8());
+    if (m_buffer.size() >= FlushSize)
+        flush();
+}
+
+void TextReportWriter::writeLine(QStringView line)
+{
+    write(line);
+    write(LineEnd);
+}
+
+void TextReportWriter::flush()
+{
+    m_out.write(m_buffer);
+    m_flushed += m_buffer.size();
+    m_buffer.resize(0); // keeps its room for the next piece
 }
 
 void TextReportWriter::begin(const ReportLayout& layout)
@@ -86,14 +117,14 @@ void TextReportWriter::begin(const ReportLayout& layout)
     }
     writeLine(layout.title);
     writeLine(QString());
-    writeLine(rule('-'));
+    writeLine(Dashes);
     if (m_cells.empty())
         return;
     std::vector<QStringList> captions;
     for (const Cell& cell : m_cells)
         captions.push_back(wrappedLine(columnCaption(cell.column), cell.width));
     writeCellLines(captions, OddBlank::Before);
-    writeLine(rule('-'));
+    writeLine(Dashes);
 }
 
 void TextReportWriter::writeCellLines(const std::vector<QStringList>& pieces, OddBlank odd)
@@ -102,17 +133,19 @@ void TextReportWriter::writeCellLines(const std::vector<QStringList>& pieces, Od
     for (const QStringList& cell : pieces)
         lines = std::max(lines, cell.size());
     for (qsizetype line = 0; line < lines; ++line) {
-        QString text = QStringLiteral("|");
+        m_line.resize(0); // keeps its room for the next line
+        m_line += QLatin1Char('|');
         for (size_t i = 0; i < m_cells.size(); ++i) {
-            const QString piece = pieces[i].value(line);
+            const QStringView piece =
+                line < pieces[i].size() ? QStringView(pieces[i][line]) : QStringView();
             // A country code stands after one blank; captions and other values are centred.
-            const bool countryValue =
-                odd == OddBlank::After && m_cells[i].column == ReportColumn::Country;
-            text += countryValue ? piece.leftJustified(m_cells[i].width)
-                                 : centred(piece, m_cells[i].width, odd);
-            text += QLatin1Char('|');
+            if (odd == OddBlank::After && m_cells[i].column == ReportColumn::Country)
+                appendPadded(m_line, piece, m_cells[i].width);
+            else
+                appendCentred(m_line, piece, m_cells[i].width, odd);
+            m_line += QLatin1Char('|');
         }
-        writeLine(text);
+        writeLine(m_line);
     }
 }
 
@@ -134,12 +167,12 @@ void TextReportWriter::row(const ReportRow& row, const ReportRow* next)
     }
     if (m_layout.isSeparator(row)) {
         writeLine(QString());
-        writeLine(rule('='));
+        writeLine(Equals);
         if (next) {
             m_current = composition(*next);
         } else {
             writeLine(QString());
-            writeLine(rule('-'));
+            writeLine(Dashes);
         }
         return;
     }
@@ -149,13 +182,14 @@ void TextReportWriter::row(const ReportRow& row, const ReportRow* next)
     for (const Cell& cell : m_cells)
         pieces.push_back(cellPieces(cell.column, m_layout.text(row, cell.column), cell.width));
     writeCellLines(pieces, OddBlank::After);
-    writeLine(rule('-'));
+    writeLine(Dashes);
 }
 
 void TextReportWriter::finish()
 {
     if (m_current)
         writeComposition(*m_current);
+    flush();
 }
 
 void TextReportWriter::writeComposition(const QString& composition)
@@ -163,14 +197,20 @@ void TextReportWriter::writeComposition(const QString& composition)
     // A grade without composition says nothing in a block of its own.
     if (composition.trimmed().isEmpty())
         return;
-    const QString caption = columnCaption(ReportColumn::Composition) + QStringLiteral(": ");
-    writeLine(QStringLiteral("| ") + caption.leftJustified(Width - 3) + QLatin1Char('|'));
+    const auto writeBlockLine = [this](QStringView text) {
+        m_line.resize(0);
+        m_line += QStringLiteral("| ");
+        appendPadded(m_line, text, Width - 3);
+        m_line += QLatin1Char('|');
+        writeLine(m_line);
+    };
+    writeBlockLine(columnCaption(ReportColumn::Composition) + QStringLiteral(": "));
     for (const QString& line : storedLines(composition)) {
         for (const QString& piece : wrappedLine(line, CompositionWidth))
-            writeLine(QStringLiteral("| ") + piece.leftJustified(Width - 3) + QLatin1Char('|'));
+            writeBlockLine(piece);
     }
     writeLine(QLatin1Char('|') + QString(Width - 2, QLatin1Char(' ')) + QLatin1Char('|'));
-    writeLine(rule('-'));
+    writeLine(Dashes);
 }
 
 } // namespace report

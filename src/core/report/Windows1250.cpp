@@ -73,35 +73,44 @@ QByteArray toWindows1250(QStringView text)
     return out;
 }
 
-QByteArray utf8ToWindows1250(QByteArrayView piece, QByteArray& carry)
+bool appendWindows1250(QByteArray& out, QStringView text)
 {
-    const QByteArray joined = carry + piece.toByteArray();
-    carry.clear();
     const auto& bytes = byteOfCharacter();
-    QByteArray out(joined.size(), Qt::Uninitialized);
-    char* written = out.data();
-    const auto* data = reinterpret_cast<const unsigned char*>(joined.constData());
-    const qsizetype size = joined.size();
-    for (qsizetype i = 0; i < size;) {
-        const unsigned char lead = data[i];
-        if (lead < 0x80) { // most of a report is plain ASCII
-            *written++ = static_cast<char>(lead);
-            ++i;
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* written = out.data() + start;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80 && bytes[code] == 0) {
+            out.resize(start);
+            return false;
+        }
+        *written++ = static_cast<char>(code < 0x80 ? code : bytes[code]);
+    }
+    return true;
+}
+
+void appendWindows1250AsUtf8(QByteArray& out, QByteArrayView piece)
+{
+    const qsizetype start = out.size();
+    out.resize(start + piece.size() * 3);
+    char* written = out.data() + start;
+    for (const char byte : piece) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            *written++ = byte;
             continue;
         }
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (i + length > size) {
-            carry = joined.mid(i);
-            break;
+        const char16_t c = UpperHalf[code - 0x80];
+        if (c < 0x800) {
+            *written++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            *written++ = static_cast<char>(0xE0 | (c >> 12));
+            *written++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
-        char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-        for (int k = 1; k < length; ++k)
-            code = (code << 6) | (data[i + k] & 0x3F);
-        *written++ = code < 0x10000 && bytes[code] != 0 ? static_cast<char>(bytes[code]) : '?';
-        i += length;
+        *written++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     out.resize(written - out.data());
-    return out;
 }
 
 } // namespace report

@@ -15,8 +15,11 @@ std::optional<char> windows1250Byte(QChar c);
 bool fitsWindows1250(QStringView text);
 // Characters the code page lacks become "?".
 QByteArray toWindows1250(QStringView text);
-// The same from UTF-8 text read in pieces: the beginning of a character that the piece cuts
-// is kept in `carry` for the next piece.
-QByteArray utf8ToWindows1250(QByteArrayView utf8, QByteArray& carry);
+// Appends the bytes of the text when every character has one; otherwise leaves `out` as it
+// was and returns false.
+bool appendWindows1250(QByteArray& out, QStringView text);
+// Appends bytes of the code page as UTF-8; each byte is a whole character, so any piece
+// converts alone.
+void appendWindows1250AsUtf8(QByteArray& out, QByteArrayView bytes);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "report/ReportGridModel.h"
 
 #include "db/ResultSet.h"
+#include "report/CellMerging.h"
 #include "report/ReportWindow.h"
 #include "results/ResultTableModel.h"
 
@@ -46,6 +47,29 @@ QString ReportGridModel::text(int row, int column) const
     }
 }
 
+report::ReportRow ReportGridModel::reportRow(int row) const
+{
+    report::ReportRow values;
+    db::ResultSet* rows = m_window.rows();
+    if (!rows || row < 0 || row >= m_rows)
+        return values;
+    try {
+        for (int column = 0; column < rows->columnCount(); ++column)
+            values.values.push_back(rows->value(row, column));
+    } catch (const std::exception&) {
+        values.values.clear(); // the server went away: nothing merges
+    }
+    return values;
+}
+
+bool ReportGridModel::continuesAbove(int row, int column) const
+{
+    return row > 0 && row < m_rows &&
+           report::continuesCell(m_window.layout(), m_window.style(),
+                                 m_window.columns()[static_cast<size_t>(column)],
+                                 reportRow(row - 1), reportRow(row));
+}
+
 bool ReportGridModel::isSeparator(int row) const
 {
     const int country = m_window.layout().indexOf(report::ReportColumn::Country);
@@ -70,11 +94,9 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const
             return QBrush(QColor(0, 0, 255));
         return {};
     case ResultTableModel::SameAsAboveRole:
-        return row > 0 && !text(row, column).isEmpty() &&
-               text(row, column) == text(row - 1, column);
+        return continuesAbove(row, column);
     case ResultTableModel::SameAsBelowRole:
-        return row + 1 < m_rows && !text(row, column).isEmpty() &&
-               text(row, column) == text(row + 1, column);
+        return continuesAbove(row + 1, column);
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportWriter.h"
+
 #include <QAbstractTableModel>
 
 namespace report
@@ -9,8 +11,8 @@ class ReportWindow;
 
 // The report grid's view of the loaded rows: the chosen columns in their order under their
 // captions, read from the result only for the cells the grid paints. Tells the merging delegate
-// which cells equal their neighbours, and paints the separator rows of a report of equivalents
-// blue while the separation is highlighted.
+// which cells continue their neighbours (the rule of the printed pages too), and paints the
+// separator rows of a report of equivalents blue while the separation is highlighted.
 class ReportGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
 
 private:
     QString text(int row, int column) const;
+    report::ReportRow reportRow(int row) const;
+    bool continuesAbove(int row, int column) const;
     bool isSeparator(int row) const;
 
     report::ReportWindow& m_window;

@@ -8,11 +8,14 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QWidget>
 
 ReportPrinting::ReportPrinting(report::ReportWindow& report, QWidget* window)
     : QObject(window), m_report(report), m_window(window)
 {
+    // The printer's own default leaves almost no margin; the pages look as their PDF does.
+    m_printer.setPageMargins(ReportPageMargins, QPageLayout::Millimeter);
 }
 
 bool ReportPrinting::paint(QPrinter& printer)
@@ -41,6 +44,10 @@ void ReportPrinting::preview()
 {
     QPrintPreviewDialog dialog(&m_printer, m_window);
     dialog.setObjectName(QStringLiteral("frmNahled"));
+    dialog.setWindowTitle(app::txt(271));
+    // Its own size shows a page too small to read and hides half of its toolbar.
+    const QRect area = m_window->screen()->availableGeometry();
+    dialog.resize(area.width() * 4 / 5, area.height() * 9 / 10);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { paint(*printer); });
     dialog.exec();

@@ -6,6 +6,7 @@
 #include "controls/TFrame.h"
 #include "controls/TOption.h"
 #include "controls/Twips.h"
+#include "report/CellMerging.h"
 #include "report/ReportGridModel.h"
 #include "report/ReportPrinting.h"
 #include "results/MergedCellDelegate.h"
@@ -13,6 +14,7 @@
 #include "shell/MainWindowState.h"
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
+#include "widgets/ShellIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +26,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -50,20 +51,15 @@ constexpr ButtonRule Buttons[] = {
     {"cmdSetupPage", 338, 337, "F4"},   {"cmdZavrit", 237, 217, nullptr},
 };
 
+// The toolbar buttons, each drawn under its own name: name, tool tip.
 struct ToolRule {
     const char* name;
     int tip;
-    QStyle::StandardPixmap icon;
 };
 
 constexpr ToolRule Tools[] = {
-    {"tlbTisk", 270, QStyle::SP_DialogSaveButton},
-    {"tlbPrewiev", 271, QStyle::SP_FileDialogContentsView},
-    {"tlbLoad", 272, QStyle::SP_DialogOpenButton},
-    {"tlbSave", 273, QStyle::SP_DriveFDIcon},
-    {"tlbExport", 274, QStyle::SP_ArrowRight},
-    {"tlbNacist", 240, QStyle::SP_BrowserReload},
-    {"tlbZrus", 275, QStyle::SP_DialogDiscardButton},
+    {"tlbTisk", 270},   {"tlbPrewiev", 271}, {"tlbLoad", 272}, {"tlbSave", 273},
+    {"tlbExport", 274}, {"tlbNacist", 240},  {"tlbZrus", 275},
 };
 
 // The options of the three frames and the extra formats: name, caption, tool tip (0 none).
@@ -248,7 +244,7 @@ void frmTiskSestava::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     for (const ToolRule& rule : Tools) {
         QAction* action =
-            m_toolbar->addAction(style()->standardIcon(rule.icon), app::txt(rule.tip));
+            m_toolbar->addAction(shellIcon(QLatin1String(rule.name)), app::txt(rule.tip));
         action->setObjectName(QLatin1String(rule.name));
         action->setToolTip(app::txt(rule.tip).remove(QLatin1Char('&')));
         m_tools[QLatin1String(rule.name)] = action;
@@ -301,10 +297,6 @@ void frmTiskSestava::buildOptions()
     m_semicolon->setObjectName(QStringLiteral("chkStrednik"));
     m_semicolon->setCaption(app::txt(2754));
     exports->addWidget(m_semicolon);
-    m_utf8 = new controls::TCheckBox(m_options.at(QStringLiteral("optHTML"))->parentWidget());
-    m_utf8->setObjectName(QStringLiteral("chkUtf8"));
-    m_utf8->setCaption(app::txt(2756));
-    exports->addWidget(m_utf8);
     frame("SSFrame3", 339, PageOptions, "optZadny");
     m_options.at(QStringLiteral("optZvyraznit"))->setEnabled(m_report->separationOffered());
 }
@@ -359,8 +351,7 @@ void frmTiskSestava::refreshGrid()
     QSet<int> merged;
     for (int i = 0; i < static_cast<int>(m_report->columns().size()); ++i) {
         const ReportColumn column = m_report->columns()[static_cast<size_t>(i)];
-        if (m_report->style() == report::TableStyle::MergeTexts ||
-            column == ReportColumn::Country || column == ReportColumn::Composition)
+        if (report::mergesColumn(m_report->style(), column))
             merged << i;
         // At least as wide as the caption, which is longer in some languages than designed.
         m_grid->setColumnWidth(i, std::max(controls::twips(*this, report::gridWidthTwips(column)),

@@ -82,11 +82,19 @@ private:
     void updateRecordLabel();
     void chooseOption(controls::TOption* chosen);
     report::ReportFormat chosenFormat() const;
-    QString formatFilter(report::ReportFormat format) const;
-    // Asks for the file to write until it is new or may be replaced; "" when cancelled.
-    QString askTargetFile(report::ReportFormat format);
+    // The filters of the save dialog: a text report has one for each encoding it can be saved
+    // in, the older code page first when every character fits it.
+    QStringList formatFilters(report::ReportFormat format) const;
+    // Whether the built export is a text that the older code page holds.
+    bool offersWindows1250() const;
+    struct ExportTarget {
+        QString path;                                               // "" when cancelled
+        report::TextEncoding encoding = report::TextEncoding::Utf8; // the filter chosen says
+    };
+    // Asks for the file to write until it is new or may be replaced.
+    ExportTarget askTargetFile(report::ReportFormat format);
     void buildPendingExport(report::ReportFormat format);
-    void writePending(const QString& path);
+    void writePending(const ExportTarget& target);
     void endExport();
     void showStatus(const QString& text);
     void setupMenus(bool visible);
@@ -108,7 +116,6 @@ private:
     std::map<QString, QAction*> m_tools;
     std::map<QString, controls::TOption*> m_options;
     controls::TCheckBox* m_semicolon = nullptr;
-    controls::TCheckBox* m_utf8 = nullptr;
     std::unique_ptr<ReportPrinting> m_printing;
     std::unique_ptr<report::PendingExport> m_pending;
     bool m_loadingLayout = false;

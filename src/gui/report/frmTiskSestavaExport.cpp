@@ -33,34 +33,47 @@ QString dataFolderOf(const ResultWindowHost& host)
 
 } // namespace
 
-QString frmTiskSestava::formatFilter(report::ReportFormat format) const
+bool frmTiskSestava::offersWindows1250() const
+{
+    return m_pending && m_pending->format() == report::ReportFormat::Text &&
+           m_pending->fitsWindows1250();
+}
+
+QStringList frmTiskSestava::formatFilters(report::ReportFormat format) const
 {
     switch (format) {
     case report::ReportFormat::Text:
-        return app::txt(323) + QStringLiteral(" (*.txt)");
+        if (offersWindows1250())
+            return {app::txt(2900) + QStringLiteral(" (*.txt)"),
+                    app::txt(2901) + QStringLiteral(" (*.txt)")};
+        return {app::txt(2901) + QStringLiteral(" (*.txt)")};
     case report::ReportFormat::Rtf:
-        return app::txt(329) + QStringLiteral(" (*.rtf)");
+        return {app::txt(329) + QStringLiteral(" (*.rtf)")};
     case report::ReportFormat::Html:
-        return app::txt(324) + QStringLiteral(" (*.html)");
+        return {app::txt(324) + QStringLiteral(" (*.html)")};
     case report::ReportFormat::Csv:
-        return app::txt(2757) + QStringLiteral(" (*.csv)");
+        return {app::txt(2757) + QStringLiteral(" (*.csv)")};
     case report::ReportFormat::Pdf:
-        return app::txt(2758) + QStringLiteral(" (*.pdf)");
+        return {app::txt(2758) + QStringLiteral(" (*.pdf)")};
     }
     return {};
 }
 
-QString frmTiskSestava::askTargetFile(report::ReportFormat format)
+frmTiskSestava::ExportTarget frmTiskSestava::askTargetFile(report::ReportFormat format)
 {
     const QString folder = report::exportFolder(dataFolderOf(m_host));
     for (;;) {
-        QString path = FileDialogSeam::saveFileName(this, folder, formatFilter(format));
+        const FileDialogSeam::SaveChoice choice =
+            FileDialogSeam::saveFile(this, folder, formatFilters(format));
+        QString path = choice.path;
         if (path.isEmpty())
             return {};
         if (QFileInfo(path).suffix().isEmpty())
             path += QLatin1Char('.') + report::formatName(format);
         if (!QFile::exists(path) || AskFileQuestion(app::txt(336), this))
-            return path;
+            return {path, offersWindows1250() && choice.filter == 0
+                              ? report::TextEncoding::Windows1250
+                              : report::TextEncoding::Utf8};
     }
 }
 
@@ -78,10 +91,10 @@ void frmTiskSestava::Export()
     // for their file at once.
     const bool twoSteps =
         format == report::ReportFormat::Text || format == report::ReportFormat::Rtf;
-    QString target;
+    ExportTarget target;
     if (!twoSteps) {
         target = askTargetFile(format);
-        if (target.isEmpty())
+        if (target.path.isEmpty())
             return;
     }
     buildPendingExport(format);
@@ -122,6 +135,7 @@ void frmTiskSestava::buildPendingExport(report::ReportFormat format)
     report::ExportRequest request(format, m_host.tempFolder());
     request.csvSeparator = m_semicolon->value() ? QLatin1Char(';') : QLatin1Char(',');
     const report::TableStyle style = m_report->style();
+    request.style = style;
     const report::PageNumbers pages = m_report->pageNumbers();
     request.painted = [style, pages](QIODevice& out) {
         return std::make_unique<PdfReportWriter>(out, style, pages);
@@ -147,11 +161,10 @@ void frmTiskSestava::buildPendingExport(report::ReportFormat format)
         endExport();
 }
 
-void frmTiskSestava::writePending(const QString& path)
+void frmTiskSestava::writePending(const ExportTarget& target)
 {
     try {
-        m_pending->saveAs(path, m_utf8->value() ? report::TextEncoding::Utf8
-                                                : report::TextEncoding::Windows1250);
+        m_pending->saveAs(target.path, target.encoding);
     } catch (const std::exception& error) {
         ShowMessage(this, app::txt(2759), 3);
         ShowPlainBox(this, QString::fromLocal8Bit(error.what()));
@@ -167,8 +180,8 @@ void frmTiskSestava::saveBuiltExport()
     plain.setBold(false);
     m_statusText->setFont(plain);
     for (;;) {
-        const QString target = askTargetFile(m_pending->format());
-        if (!target.isEmpty()) {
+        const ExportTarget target = askTargetFile(m_pending->format());
+        if (!target.path.isEmpty()) {
             writePending(target);
             break;
         }

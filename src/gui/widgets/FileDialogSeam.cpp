@@ -1,22 +1,22 @@
 #include "widgets/FileDialogSeam.h"
 
 #include <QFileDialog>
-#include <QStringList>
+#include <QList>
 
 namespace
 {
 
-QStringList& queued()
+QList<FileDialogSeam::SaveChoice>& queued()
 {
-    static QStringList names;
+    static QList<FileDialogSeam::SaveChoice> names;
     return names;
 }
 
 } // namespace
 
-void FileDialogSeam::setNextFileName(const QString& path)
+void FileDialogSeam::setNextFileName(const QString& path, int filter)
 {
-    queued() << path;
+    queued() << SaveChoice{path, filter};
 }
 
 void FileDialogSeam::clear()
@@ -26,16 +26,29 @@ void FileDialogSeam::clear()
 
 QString FileDialogSeam::saveFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
-    if (!queued().isEmpty())
-        return queued().takeFirst();
+    return saveFile(parent, folder, {filter}).path;
+}
+
+FileDialogSeam::SaveChoice FileDialogSeam::saveFile(QWidget* parent, const QString& folder,
+                                                    const QStringList& filters, int offered)
+{
+    if (!queued().isEmpty()) {
+        SaveChoice next = queued().takeFirst();
+        if (next.filter < 0)
+            next.filter = offered;
+        return next;
+    }
+    QString selected = filters.value(offered);
     // The overwrite question is the program's own.
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QString(), folder, filters.join(QStringLiteral(";;")),
+                                     &selected, QFileDialog::DontConfirmOverwrite);
+    return {path, std::max<int>(0, static_cast<int>(filters.indexOf(selected)))};
 }
 
 QString FileDialogSeam::openFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
     if (!queued().isEmpty())
-        return queued().takeFirst();
+        return queued().takeFirst().path;
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }

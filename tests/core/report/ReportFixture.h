@@ -23,7 +23,17 @@ inline report::ReportRow row(std::initializer_list<QVariant> values)
     return report::ReportRow{std::vector<QVariant>(values)};
 }
 
-// The output of the writer for the rows, each told with the one after it.
+// The rows through the writer, each told with the one after it.
+inline void writeRows(report::ReportWriter& writer, const report::ReportLayout& layout,
+                      const std::vector<report::ReportRow>& rows)
+{
+    writer.begin(layout);
+    for (size_t i = 0; i < rows.size(); ++i)
+        writer.row(rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr);
+    writer.finish();
+}
+
+// The output of the writer for the rows.
 template <typename Writer, typename... Extra>
 QByteArray written(const report::ReportLayout& layout, const std::vector<report::ReportRow>& rows,
                    Extra... extra)
@@ -31,10 +41,7 @@ QByteArray written(const report::ReportLayout& layout, const std::vector<report:
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     Writer writer(out, extra...);
-    writer.begin(layout);
-    for (size_t i = 0; i < rows.size(); ++i)
-        writer.row(rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr);
-    writer.finish();
+    writeRows(writer, layout, rows);
     return out.data();
 }
 

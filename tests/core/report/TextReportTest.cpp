@@ -1,10 +1,14 @@
 #include "core/report/ReportFixture.h"
 
 #include "app/TextTable.h"
+#include "report/ReportExport.h"
 #include "report/TextLines.h"
 #include "report/TextReportWriter.h"
 #include "report/Windows1250.h"
 #include "support/QtPrinting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -154,18 +158,24 @@ TEST_F(TextReportTest, EveryLineIsSeventyOneWideInEveryLanguageAndColumnOrder)
     }
 }
 
-// Cut anywhere, UTF-8 comes out as the same bytes of the code page as the whole text does.
-TEST(Windows1250, Utf8InPiecesGivesTheBytesOfTheWholeText)
+// The bytes of the code page, cut anywhere, come back as the UTF-8 of their characters; a text
+// with a character the code page lacks adds nothing.
+TEST(Windows1250, BytesOfTheCodePageBecomeTheUtf8OfTheirCharacters)
 {
-    const QString text = QString::fromUtf8("Žluťoučký kůň – Δ € x");
-    const QByteArray utf8 = text.toUtf8();
-    for (qsizetype cut = 0; cut <= utf8.size(); ++cut) {
-        QByteArray carry;
-        QByteArray bytes = report::utf8ToWindows1250(utf8.left(cut), carry);
-        bytes += report::utf8ToWindows1250(utf8.mid(cut), carry);
-        EXPECT_EQ(bytes, report::toWindows1250(text)) << cut;
-        EXPECT_TRUE(carry.isEmpty());
+    const QString text = QString::fromUtf8("Žluťoučký kůň – € ‰ ˇ ß x");
+    QByteArray bytes("<");
+    ASSERT_TRUE(report::appendWindows1250(bytes, text));
+    EXPECT_EQ(bytes, "<" + report::toWindows1250(text));
+    bytes.remove(0, 1);
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        QByteArray utf8;
+        report::appendWindows1250AsUtf8(utf8, bytes.left(cut));
+        report::appendWindows1250AsUtf8(utf8, bytes.mid(cut));
+        EXPECT_EQ(utf8, text.toUtf8()) << cut;
     }
+    QByteArray kept("abc");
+    EXPECT_FALSE(report::appendWindows1250(kept, QString::fromUtf8("x Δ y")));
+    EXPECT_EQ(kept, "abc");
 }
 
 TEST(StoredLines, EveryKindOfLineEndAndNoTextLost)
@@ -199,3 +209,39 @@ TEST_F(TextReportTest, TheSaveKnowsWhetherTheOlderCodePageHoldsEveryCharacter)
 }
 
 } // namespace
+
+// A pending text report is written in the older code page up to its first character that the
+// code page lacks, and in UTF-8 from there on; saved, it is one encoding: the code page only
+// when asked for and every character fits, otherwise the UTF-8 of the same report. The odd
+// character comes after many rows, so the turn lies past the bytes already on the disk.
+TEST_F(TextReportTest, APendingReportIsSavedInOneEncoding)
+{
+    const ReportLayout layout{
+        u("Zkušební sestava"),
+        {ReportColumn::Country, ReportColumn::Designation, ReportColumn::Composition}};
+    std::vector<report::ReportRow> fitting;
+    for (int i = 0; i < 3000; ++i)
+        fitting.push_back(row({"CZE", u("Žluťoučký kůň %1").arg(i), u("Pozn. č. %1").arg(i / 7)}));
+    std::vector<report::ReportRow> late = fitting;
+    late.push_back(row({"GRC", u("Δ 12"), u("Ø 5 – ‰")}));
+    late.push_back(row({"POL", u("Łódź"), u("ąę")}));
+    QTemporaryDir folder;
+    for (const auto& [rows, fits] : {std::pair{fitting, true}, std::pair{late, false}}) {
+        const QByteArray utf8 = written<TextReportWriter>(layout, rows);
+        report::PendingExport pending(report::ReportFormat::Text, folder.path());
+        TextReportWriter writer(pending.device(), TextReportWriter::Bytes::Windows1250WhileItFits);
+        writeRows(writer, layout, rows);
+        pending.setUtf8Start(writer.utf8Start());
+        EXPECT_EQ(pending.fitsWindows1250(), fits);
+        const auto saved = [&](report::TextEncoding encoding) {
+            const QString path = folder.filePath(QStringLiteral("saved.txt"));
+            pending.saveAs(path, encoding);
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll();
+        };
+        EXPECT_EQ(saved(report::TextEncoding::Utf8), utf8) << fits;
+        EXPECT_EQ(saved(report::TextEncoding::Windows1250),
+                  fits ? report::toWindows1250(QString::fromUtf8(utf8)) : utf8);
+    }
+}

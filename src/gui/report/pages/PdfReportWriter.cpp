@@ -8,7 +8,7 @@ PdfReportWriter::PdfReportWriter(QIODevice& out, report::TableStyle style,
     : m_pdf(&out), m_pages(m_pdf, style, pages)
 {
     m_pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                    ReportPageMargins, QPageLayout::Millimeter));
     m_pdf.setResolution(300);
     m_pdf.setCreator(QStringLiteral("BREX 32"));
 }

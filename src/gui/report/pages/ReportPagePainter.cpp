@@ -1,5 +1,7 @@
 #include "report/pages/ReportPagePainter.h"
 
+#include "report/CellMerging.h"
+
 #include <QPagedPaintDevice>
 
 namespace
@@ -63,7 +65,7 @@ void ReportPagePainter::startPage()
         m_y = box.bottom() + 8;
     }
     paintHeading();
-    m_previous.clear(); // a new page repeats every value
+    m_previous.reset(); // a new page repeats every value
 }
 
 void ReportPagePainter::paintPageNumber()
@@ -126,10 +128,11 @@ void ReportPagePainter::paintCells(const QStringList& cells, bool bold,
     m_y += height;
 }
 
-bool ReportPagePainter::merges(report::ReportColumn column) const
+bool ReportPagePainter::continues(const report::ReportRow& upper, const report::ReportRow& lower,
+                                  qsizetype column) const
 {
-    return m_style == report::TableStyle::MergeTexts || column == report::ReportColumn::Country ||
-           column == report::ReportColumn::Composition;
+    return report::continuesCell(m_layout, m_style, m_layout.columns[static_cast<size_t>(column)],
+                                 upper, lower);
 }
 
 void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRow* next)
@@ -140,7 +143,7 @@ void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRo
             startPage();
         m_painter.fillRect(QRectF(m_area.left(), m_y, m_area.width(), band), SeparatorBlue);
         m_y += band;
-        m_previous.clear();
+        m_previous.reset();
         return;
     }
     QStringList values;
@@ -148,10 +151,9 @@ void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRo
         values << m_layout.text(row, column).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList shown = values;
     std::vector<bool> mergedAbove(values.size(), false);
-    if (!m_previous.isEmpty()) {
+    if (m_previous) {
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (merges(m_layout.columns[static_cast<size_t>(i)]) && !shown[i].isEmpty() &&
-                shown[i] == m_previous[i]) {
+            if (continues(*m_previous, row, i)) {
                 shown[i].clear();
                 mergedAbove[static_cast<size_t>(i)] = true;
             }
@@ -166,17 +168,12 @@ void ReportPagePainter::row(const report::ReportRow& row, const report::ReportRo
     }
     // The cells the next row continues are left open at the bottom.
     std::vector<bool> mergedBelow(values.size(), false);
-    if (next && !m_layout.isSeparator(*next)) {
-        for (size_t i = 0; i < mergedBelow.size(); ++i) {
-            const report::ReportColumn column = m_layout.columns[i];
-            mergedBelow[i] = merges(column) && !values[static_cast<qsizetype>(i)].isEmpty() &&
-                             m_layout.text(*next, column)
-                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")) ==
-                                 values[static_cast<qsizetype>(i)];
-        }
+    if (next) {
+        for (size_t i = 0; i < mergedBelow.size(); ++i)
+            mergedBelow[i] = continues(row, *next, static_cast<qsizetype>(i));
     }
     paintCells(shown, false, mergedAbove, mergedBelow);
-    m_previous = values;
+    m_previous = row;
 }
 
 void ReportPagePainter::finish()

@@ -6,7 +6,15 @@
 #include <QFont>
 #include <QPainter>
 
+#include <optional>
+
+#include <QMarginsF>
+
 class QPagedPaintDevice;
+
+// The margins of every report page, printed or written as PDF, in millimetres: room that any
+// printer can print in and that a binder leaves free.
+inline constexpr QMarginsF ReportPageMargins(15, 15, 15, 15);
 
 // The report painted on pages, for the printer, the preview and PDF alike: the title on the
 // first page, the captions at the top of every page, a row of cells per report row (a value
@@ -34,7 +42,8 @@ private:
     // below continues (none for the heading).
     void paintCells(const QStringList& cells, bool bold, const std::vector<bool>& mergedAbove = {},
                     const std::vector<bool>& mergedBelow = {});
-    bool merges(report::ReportColumn column) const;
+    bool continues(const report::ReportRow& upper, const report::ReportRow& lower,
+                   qsizetype column) const;
 
     QPagedPaintDevice& m_device;
     report::TableStyle m_style;
@@ -46,5 +55,5 @@ private:
     QRectF m_area; // the page without its margins and the band of the page number
     qreal m_y = 0;
     int m_page = 0;
-    QStringList m_previous;
+    std::optional<report::ReportRow> m_previous; // the row above on this page
 };
