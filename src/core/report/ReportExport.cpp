@@ -85,7 +85,8 @@ PendingExport::PendingExport(ReportFormat format, const QString& folder)
 
 void PendingExport::saveAs(const QString& path, TextEncoding encoding)
 {
-    if (!m_file.flush() || !m_file.seek(0))
+    // A report cut short by a full disk must not be saved as if it were whole.
+    if (m_file.error() != QFileDevice::NoError || !m_file.flush() || !m_file.seek(0))
         failed(m_file.fileName(), m_file.errorString());
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
@@ -95,7 +96,9 @@ void PendingExport::saveAs(const QString& path, TextEncoding encoding)
     QByteArray carry; // a character cut by the end of a chunk
     while (!m_file.atEnd()) {
         const QByteArray chunk = m_file.read(1 << 20);
-        if (target.write(recode ? utf8ToWindows1250(chunk, carry) : chunk) < 0)
+        const QByteArray bytes = recode ? utf8ToWindows1250(chunk, carry) : chunk;
+        // A full disk takes part of a chunk without calling it an error.
+        if (target.write(bytes) != bytes.size())
             failed(path, target.errorString());
     }
     if (!target.commit())
