@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <sqlite3.h>
 
 namespace db
@@ -48,7 +47,6 @@ ErrorKind kindOf(int code, const QString& message)
 // program of ours takes its write locks for a moment; one that holds the file longer is
 // another tool, and the user hears of it rather than waiting on a window that stands still.
 constexpr int BusyTimeoutMilliseconds = 5000;
-constexpr int FullTextOpenAttempts = 5;
 
 [[noreturn]] void fail(sqlite3* db, int code, const QString& sql)
 {
@@ -218,19 +216,7 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
     h.clock.start();
     while (tail < end) {
         sqlite3_stmt* stmt = nullptr;
-        const char* statement = tail;
-        int rc =
-            sqlite3_prepare_v2(h.db, statement, static_cast<int>(end - statement), &stmt, &tail);
-        // A full-text table opened while another program changes the schema now and then
-        // fails to open, though nothing is wrong with it; opened again a moment later, it does.
-        for (int again = 0;
-             rc != SQLITE_OK && again < FullTextOpenAttempts &&
-             QByteArray(sqlite3_errmsg(h.db)).startsWith("vtable constructor failed");
-             ++again) {
-            QThread::msleep(10);
-            rc = sqlite3_prepare_v2(h.db, statement, static_cast<int>(end - statement), &stmt,
-                                    &tail);
-        }
+        int rc = sqlite3_prepare_v2(h.db, tail, static_cast<int>(end - tail), &stmt, &tail);
         if (rc != SQLITE_OK)
             fail(h.db, rc, sql);
         if (!stmt)
