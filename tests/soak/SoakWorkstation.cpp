@@ -237,7 +237,7 @@ void SoakWorkstation::handOverToEquivalents(const results::HandOver& marks)
     if (window->openFromMarks(marks) != equivalents::EquivalentsWindow::Outcome::Found)
         return;
     // The search itself is cheap on a soak database; it builds the window's found tables.
-    if (m_random.bounded(2) == 0 &&
+    if (m_options.similaritySearch && m_random.bounded(2) == 0 &&
         window->Ekviv({}) == equivalents::EquivalentsWindow::Outcome::Failed)
         return;
     m_windows.push_back(std::move(window));
