@@ -2,9 +2,11 @@
 // login, driven through the main window's menus, closed with its close command.
 
 #include "ShellFixture.h"
+#include "app/MessageStyles.h"
 #include "app/ResultWindowsSetup.h"
 #include "app/TextTable.h"
 #include "core/results/DemoData.h"
+#include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "gui/ResultsTestHost.h"
 #include "results/ResultTableModel.h"
@@ -46,6 +48,21 @@ protected:
         return nullptr;
     }
     void choose(const char* menuItem) { main->menuItem(QString::fromLatin1(menuItem))->trigger(); }
+    // Logs in and chooses the ferrous demo database on the title screen.
+    void logInToFerrous(MdiBrex& shell)
+    {
+        logIn(demo->params());
+        if (shell.Databaze() != data::DatabaseChoice::Ferrous)
+            shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    }
+    // The main window with its result windows, logged in to the ferrous demo database.
+    MdiBrex& startInFerrous()
+    {
+        MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
+        installResultWindows(shell);
+        logInToFerrous(shell);
+        return shell;
+    }
 
     resultstest::DemoServer* demo = nullptr;
 };
@@ -129,11 +146,7 @@ TEST_P(ResultsMainWindowTest, GradeTableFollowsTheMainWindowsMenus)
 TEST_P(ResultsMainWindowTest, AGradeTableComesBackMaximisedOrAtItsOwnSize)
 {
     settings->setValue(app::SettingKey::Position, QStringLiteral("1"));
-    MdiBrex& shell = startMainWindow(demo->params().databasePrefix);
-    installResultWindows(shell);
-    logIn(demo->params());
-    if (shell.Databaze() != data::DatabaseChoice::Ferrous)
-        shell.ChooseDatabase(data::DatabaseKind::Ferrous);
+    MdiBrex& shell = startInFerrous();
     auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));
     ASSERT_NE(countries, nullptr);
     const auto openCzech = [&]() -> QMdiSubWindow* {
@@ -177,6 +190,54 @@ TEST_P(ResultsMainWindowTest, AGradeTableComesBackMaximisedOrAtItsOwnSize)
     EXPECT_FALSE(child->isMaximized());
     EXPECT_EQ(child->geometry(), normal);
     closeIt();
+}
+
+// The server drops the program's connection under an open window: the window says so and offers
+// a new login, which closes the windows and clears what they left on the server.
+TEST_P(ResultsMainWindowTest, ALostConnectionOffersANewLoginThatLeavesNothingBehind)
+{
+    if (GetParam() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded store has no server that could go away";
+    MdiBrex& shell = startInFerrous();
+    auto* countries = shell.findChild<QComboBox*>(QStringLiteral("cmbZeme"));
+    ASSERT_NE(countries, nullptr);
+    emit countries->activated(9);
+    frmTabZeme* window = gradeTable();
+    ASSERT_NE(window, nullptr);
+    const QString workstation = shell.session().Uzivatel();
+    window->commands().Oznac_Jeden();
+    auto observer = demo->connect(QStringLiteral("BREX32_Z"));
+    const auto workingObjects = [&] {
+        int count = 0;
+        for (const auto kind : {db::ObjectKind::Table, db::ObjectKind::View})
+            for (const QString& name : db::Catalog(*observer).listObjects(kind))
+                count += data::isWorkingObjectOf(name, workstation) ? 1 : 0;
+        return count;
+    };
+    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"),
+                     {shell.session().cnCon().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    window->commands().SetrX();
+    ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(shownTexts().front().startsWith(app::txt(2890)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return login().isVisible(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gradeTable(), nullptr);
+    EXPECT_FALSE(shell.session().isConnected());
+    // Before the new login the old window's objects are still there.
+    EXPECT_GT(workingObjects(), 0);
+
+    logInToFerrous(shell);
+    ASSERT_TRUE(shell.session().isConnected());
+    EXPECT_EQ(shell.session().Uzivatel(), workstation);
+    EXPECT_EQ(workingObjects(), 0);
+    EXPECT_EQ(
+        observer
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM oznacen WHERE userid = ?"), {workstation})
+            .toInt(),
+        0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultsMainWindowTest,

@@ -155,7 +155,7 @@ std::optional<LoginProblem> Session::runStartupChecks()
         data::schema::repairIndiaRows(c);
     m_elements = data::elementList(databaseKind());
     try {
-        data::schema::checkViewRights(c);
+        data::schema::checkViewRights(c, m_workstation);
     } catch (const db::DbError& e) {
         return problem(LoginProblem::Kind::NoViewRights, {649_txt}, true, e.serverMessage());
     }

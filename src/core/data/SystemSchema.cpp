@@ -89,12 +89,15 @@ void repairIndiaRows(db::Connection& c)
     c.execute(QStringLiteral("INSERT INTO zeme (zeme, druh) VALUES ('IND', 'IS')"));
 }
 
-void checkViewRights(db::Connection& c)
+void checkViewRights(db::Connection& c, const QString& workstation)
 {
+    // A view of the workstation's own: two workstations logging in at once would otherwise
+    // both make the same one, and the second login would fail.
     const auto& d = c.dialect();
-    c.execute(d.dropViewIfExists(QStringLiteral("tmpView")));
-    c.execute(QStringLiteral("CREATE VIEW tmpView AS SELECT * FROM Prihlaseni"));
-    c.execute(d.dropViewIfExists(QStringLiteral("tmpView")));
+    const QString view = QStringLiteral("tmpView") + QString::number(workstation.toInt());
+    c.execute(d.dropViewIfExists(view));
+    c.execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM Prihlaseni").arg(view));
+    c.execute(d.dropViewIfExists(view));
 }
 
 } // namespace data::schema

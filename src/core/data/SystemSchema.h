@@ -35,6 +35,6 @@ inline const QString UpdateMarkerTable = QStringLiteral("A13_Start");
 void repairIndiaRows(db::Connection& c);
 
 // Creates and drops a view: fails with the server's error when views may not be created.
-void checkViewRights(db::Connection& c);
+void checkViewRights(db::Connection& c, const QString& workstation);
 
 } // namespace data::schema

@@ -143,7 +143,8 @@ PendingExport::PendingExport(ReportFormat format, const QString& folder)
 
 void PendingExport::saveAs(const QString& path, TextEncoding encoding)
 {
-    if (!m_file.flush())
+    // A report cut short by a full disk must not be saved as if it were whole.
+    if (m_file.error() != QFileDevice::NoError || !m_file.flush())
         failed(m_file.fileName(), m_file.errorString());
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))

@@ -124,9 +124,9 @@ void CommandSet::tryStatement(const QString& statement)
 void CommandSet::reportFailure(const std::exception& error)
 {
     if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
-        emit databaseFailed(dbError->serverMessage());
+        emit databaseFailed(dbError->serverMessage(), dbError->kind());
     else
-        emit databaseFailed(QString::fromLocal8Bit(error.what()));
+        emit databaseFailed(QString::fromLocal8Bit(error.what()), db::ErrorKind::Other);
 }
 
 QString CommandSet::tableShown() const

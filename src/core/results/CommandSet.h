@@ -2,6 +2,7 @@
 
 #include "app/WindowKind.h"
 #include "data/Marks.h"
+#include "db/DbError.h"
 #include "results/FoundRows.h"
 #include "results/HandOver.h"
 #include "results/PrintHandOver.h"
@@ -187,7 +188,8 @@ signals:
     void conditionsChanged();
     // A message of the text table for the user (text 501).
     void notice(int textNumber);
-    void databaseFailed(const QString& description);
+    // A statement failed; kind says how, so that a lost connection can be told apart.
+    void databaseFailed(const QString& description, db::ErrorKind kind);
     // Status-bar progress of a long command, 0 … 10; 0 hides it.
     void progress(int step);
 

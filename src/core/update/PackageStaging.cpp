@@ -16,6 +16,14 @@ namespace
 constexpr qint64 CopyBlockBytes = 1 << 20;
 constexpr qint64 MostDescriptorBytes = 256;
 
+// Why a write failed: a full disk takes part of a block without calling it an error.
+QString writeFailure(const QFileDevice& file)
+{
+    return file.fileName() + QStringLiteral(": ") +
+           (file.error() != QFileDevice::NoError ? file.errorString()
+                                                 : QStringLiteral("the disk is full"));
+}
+
 void copyFile(const QString& from, const QString& to, const std::atomic<bool>* cancel)
 {
     QFile source(from);
@@ -23,8 +31,7 @@ void copyFile(const QString& from, const QString& to, const std::atomic<bool>* c
         throw UpdateRefused(Refusal::PartsIncomplete, QFileInfo(from).fileName());
     QFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw UpdateRefused(Refusal::PartsIncomplete,
-                            to + QStringLiteral(": ") + target.errorString());
+        throw UpdateRefused(Refusal::PartsIncomplete, writeFailure(target));
     while (!source.atEnd()) {
         if (cancel && cancel->load())
             throw UpdateRefused(Refusal::Cancelled);
@@ -32,11 +39,10 @@ void copyFile(const QString& from, const QString& to, const std::atomic<bool>* c
         if (block.isEmpty() && source.error() != QFileDevice::NoError)
             throw UpdateRefused(Refusal::PartsIncomplete, QFileInfo(from).fileName());
         if (target.write(block) != block.size())
-            throw UpdateRefused(Refusal::PartsIncomplete,
-                                to + QStringLiteral(": ") + target.errorString());
+            throw UpdateRefused(Refusal::PartsIncomplete, writeFailure(target));
     }
     if (!target.flush())
-        throw UpdateRefused(Refusal::PartsIncomplete, to);
+        throw UpdateRefused(Refusal::PartsIncomplete, writeFailure(target));
 }
 
 } // namespace
@@ -71,17 +77,24 @@ QString stagePackage(const QString& descriptorPath, const QString& folder, data:
     if (!QDir().mkpath(folder))
         throw UpdateRefused(Refusal::PartsIncomplete, folder);
     const QString staged = QDir(folder).filePath(descriptorFile.fileName());
-    QFile copy(staged);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(line) != line.size())
-        throw UpdateRefused(Refusal::PartsIncomplete, staged);
-    copy.close();
-    for (int k = 0; k < descriptor.parts; ++k) {
-        const QString part = partFileName(descriptorPath, k);
-        copyFile(part, QDir(folder).filePath(QFileInfo(part).fileName()), cancel);
+    // A copy cut short (a full disk, a cancel) goes at once: no part of it is ever taken for a
+    // package.
+    try {
+        QFile copy(staged);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(line) != line.size() || !copy.flush())
+            throw UpdateRefused(Refusal::PartsIncomplete, writeFailure(copy));
+        copy.close();
+        for (int k = 0; k < descriptor.parts; ++k) {
+            const QString part = partFileName(descriptorPath, k);
+            copyFile(part, QDir(folder).filePath(QFileInfo(part).fileName()), cancel);
+        }
+        const QString signature = signatureFileName(descriptorPath);
+        if (QFileInfo::exists(signature))
+            copyFile(signature, QDir(folder).filePath(QFileInfo(signature).fileName()), cancel);
+    } catch (...) {
+        removeStaging(folder);
+        throw;
     }
-    const QString signature = signatureFileName(descriptorPath);
-    if (QFileInfo::exists(signature))
-        copyFile(signature, QDir(folder).filePath(QFileInfo(signature).fileName()), cancel);
     return staged;
 }
 

@@ -718,6 +718,12 @@ void MdiBrex::NovePrihlaseni()
     m_login->showDialog();
 }
 
+void MdiBrex::logInAfterLostConnection()
+{
+    m_area->closeAllSubWindows();
+    NovePrihlaseni();
+}
+
 // ---- the timer ----
 
 int MdiBrex::otherWindowCount() const

@@ -81,6 +81,9 @@ public:
     void ChooseDatabase(data::DatabaseKind database);
     // `mnuNovePrihlaseni`.
     void NovePrihlaseni();
+    // The server went away under the windows: they close, each dropping what it still can,
+    // and the login is asked for again.
+    void logInAfterLostConnection();
 
     // The dialogs of other windows and the windows the Funkce menu opens; until installed
     // their commands are disabled.

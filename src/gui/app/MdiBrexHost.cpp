@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 
 MdiBrexHost::MdiBrexHost(MdiBrex& main) : m_main(main) {}
 
@@ -123,6 +124,12 @@ void MdiBrexHost::filterByComposition(ResultWindowBase& window)
 void MdiBrexHost::openReport(ResultWindowBase& window, const results::PrintHandOver& rows)
 {
     openReportWindow(window, rows, m_main.mdiArea());
+}
+
+void MdiBrexHost::logInAgain()
+{
+    // Later, not while the window that asked is still inside its own command.
+    QTimer::singleShot(0, &m_main, [main = &m_main] { main->logInAfterLostConnection(); });
 }
 
 void MdiBrexHost::offerHandOvers(ResultWindowBase& window)

@@ -28,6 +28,7 @@ public:
     void filterByComposition(ResultWindowBase& window) override;
     void offerHandOvers(ResultWindowBase& window) override;
     void openReport(ResultWindowBase& window, const results::PrintHandOver& rows) override;
+    void logInAgain() override;
     std::optional<equivalents::CompositionEntry>
     confirmEquivalentsComposition(QWidget* caller,
                                   const equivalents::CompositionEntry& stored) override;

@@ -145,8 +145,15 @@ void ResultWindowBase::setCommands(std::unique_ptr<results::CommandSet> commands
     m_host.offerHandOvers(*this);
 }
 
-void ResultWindowBase::showFailure(const QString& description)
+void ResultWindowBase::showFailure(const QString& description, db::ErrorKind kind)
 {
+    // Nothing more can be done on a lost connection: the user may log in again at once.
+    if (kind == db::ErrorKind::ConnectionLost) {
+        if (ShowMessage(this, app::txt(2890) + QStringLiteral("\n\n") + description, 8) ==
+            app::answer::Yes)
+            m_host.logInAgain();
+        return;
+    }
     ShowMessage(this, app::txt(649), 3);
     ShowPlainBox(this, description);
 }
@@ -334,7 +341,8 @@ void ResultWindowBase::TiskSes()
         rows = m_commands->handOverToReport(markedOnly);
     } catch (const std::exception& error) {
         const auto* dbError = dynamic_cast<const db::DbError*>(&error);
-        showFailure(dbError ? dbError->serverMessage() : QString::fromLocal8Bit(error.what()));
+        showFailure(dbError ? dbError->serverMessage() : QString::fromLocal8Bit(error.what()),
+                    dbError ? dbError->kind() : db::ErrorKind::Other);
         return;
     }
     m_host.openReport(*this, rows);

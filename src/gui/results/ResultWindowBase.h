@@ -134,7 +134,7 @@ private:
     void onToolbarClicked(const QString& key, bool checked);
     void onCommandsCurrentRow(int row);
     void onGridRowChanged(const QModelIndex& current);
-    void showFailure(const QString& description);
+    void showFailure(const QString& description, db::ErrorKind kind = db::ErrorKind::Other);
     void showPopupMenu(const QPoint& globalPosition);
     void renderToolbar();
     // The caption of the main menu's sort item: the direction this window offers.

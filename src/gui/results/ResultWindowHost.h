@@ -74,6 +74,10 @@ public:
         Q_UNUSED(window)
         Q_UNUSED(rows)
     }
+    // The connection to the server was lost and the user chose to log in again: the host
+    // closes its windows and asks for the login, whose start-up clears what they left behind.
+    // A host without a login leaves it at the message.
+    virtual void logInAgain() {}
     // `EkvWER`, `EkvCHS`: gives the window's command set the openers of the equivalents
     // windows it hands its marked records to. A host without them offers no hand-over.
     virtual void offerHandOvers(ResultWindowBase& window) { Q_UNUSED(window) }

@@ -12,6 +12,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -93,7 +94,7 @@ TEST_P(SessionTest, FirstConnectionPreparesTheDatabaseAndASecondChangesNothing)
     const QStringList afterFirst = objects();
     for (const char* name : {"aktualhotovo", "oznacen", "prihlaseni", "ver", "vsewithchs"})
         EXPECT_TRUE(afterFirst.contains(QString::fromLatin1(name))) << name;
-    EXPECT_FALSE(afterFirst.contains(QStringLiteral("tmpview")));
+    EXPECT_TRUE(afterFirst.filter(QRegularExpression(QStringLiteral("^tmpview"))).isEmpty());
     EXPECT_EQ(connection->rows(QStringLiteral("SELECT zeme, druh FROM zeme ORDER BY druh")).size(),
               2u);
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT ver FROM ver")).toString(),

@@ -43,12 +43,21 @@ ErrorKind kindOf(int code, const QString& message)
     return ErrorKind::Other;
 }
 
+// How long a statement waits for another program that holds the database file locked. A
+// program of ours takes its write locks for a moment; one that holds the file longer is
+// another tool, and the user hears of it rather than waiting on a window that stands still.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
 [[noreturn]] void fail(sqlite3* db, int code, const QString& sql)
 {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    throw DbError(
-        kindOf(sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code, message),
-        message, sql);
+    const int extended = sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code;
+    QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    if ((extended & 0xff) == SQLITE_BUSY || (extended & 0xff) == SQLITE_LOCKED)
+        message = QStringLiteral("Another program holds the database file locked and did not "
+                                 "release it within %1 s (%2).")
+                      .arg(BusyTimeoutMilliseconds / 1000)
+                      .arg(message);
+    throw DbError(kindOf(extended, message), message, sql);
 }
 
 std::string_view textArg(sqlite3_value* v)
@@ -336,7 +345,7 @@ SqliteConnection::SqliteConnection(const ConnectionParams& params)
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_handle->db, flags, nullptr);
     if (rc != SQLITE_OK)
         fail(m_handle->db, rc, m_path);
-    sqlite3_busy_timeout(m_handle->db, 10000);
+    sqlite3_busy_timeout(m_handle->db, BusyTimeoutMilliseconds);
     registerFunctions(m_handle->db);
     sqlite3_progress_handler(m_handle->db, 10000, progressHandler, m_handle.get());
     // WAL lets several programs on this computer read while one writes. The page cache stays
