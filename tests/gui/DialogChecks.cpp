@@ -8,12 +8,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -146,7 +150,18 @@ void saveScreenshot(QWidget& window, const QString& name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // On a real display (a run under Xvfb) the picture is what the X server shows.
+        QWidget* top = window.window();
+        if (QTest::qWaitForWindowExposed(top))
+            QTest::qWait(200);
+        const QRect frame = top->frameGeometry();
+        picture = top->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    } else {
+        picture = window.grab();
+    }
+    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 const QList<int>& everyLanguage()

@@ -93,14 +93,6 @@ QString copyOfGoodPackage(const QString& folder)
     return QDir(folder).filePath(good.fileName());
 }
 
-// Pictures of the windows for a person to look at, when BREX_TEST_SHOTS names a folder.
-void saveShot(QWidget& window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("BREX_TEST_SHOTS");
-    if (!shots.isEmpty() && QDir().mkpath(shots))
-        window.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
-}
-
 class UpdateWindowTest : public ShellBothBackends
 {
 protected:
@@ -150,7 +142,7 @@ protected:
     {
         whenShown<gui::FrmHeslo>([password](gui::FrmHeslo& dialog) {
             QTest::keyClicks(dialog.passwordField(), password);
-            saveShot(dialog, QStringLiteral("password"));
+            guitest::saveScreenshot(dialog, QStringLiteral("password"));
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")),
                               Qt::LeftButton);
         });
@@ -274,7 +266,8 @@ TEST_P(UpdateWindowTest, PackageFromDiskReplacesTheDataAndAsksForANewLogin)
     waitForOutcome();
     gui::FrmAktualizace* window = updateWindow();
     ASSERT_NE(window, nullptr) << shownTexts().join(QLatin1Char('\n')).toStdString();
-    saveShot(*window, QStringLiteral("completed-%1").arg(static_cast<int>(GetParam())));
+    guitest::saveScreenshot(*window,
+                            QStringLiteral("completed-%1").arg(static_cast<int>(GetParam())));
     EXPECT_EQ(loggedSteps(), QStringList({app::txt(675), app::txt(2812), app::txt(634),
                                           app::txt(635), app::txt(636), app::txt(637)}));
     // Every step has its time, the window the total.
@@ -345,8 +338,8 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
                 shot = true;
                 const QTableWidget* log = updateWindow()->log();
                 note = log->item(log->rowCount() - 1, 2)->text();
-                saveShot(*updateWindow(), QStringLiteral("refused-%1").arg(c.text));
-                saveShot(box, QStringLiteral("refused-%1-message").arg(c.text));
+                guitest::saveScreenshot(*updateWindow(), QStringLiteral("refused-%1").arg(c.text));
+                guitest::saveScreenshot(box, QStringLiteral("refused-%1-message").arg(c.text));
             }
         });
         startFromDisk(descriptor);
@@ -428,7 +421,8 @@ TEST_P(UpdateWindowTest, StalledDownloadIsCancelledAtOnce)
 {
     LoopbackServer stalling(LoopbackServer::Protocol::StallingHttp, folder.path());
     ASSERT_NO_FATAL_FAILURE(startHangingDownload(stalling));
-    saveShot(*updateWindow(), QStringLiteral("download-%1").arg(static_cast<int>(GetParam())));
+    guitest::saveScreenshot(*updateWindow(),
+                            QStringLiteral("download-%1").arg(static_cast<int>(GetParam())));
     expectCloseButton(*updateWindow(), false);
     // A close that reaches the window all the same neither closes it nor stops the update.
     updateWindow()->close();
