@@ -516,6 +516,9 @@ GridFill fillOf(const ResultWindowBase& window)
 // while there is room, and a width the user drags a column to survives the next search.
 TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
 {
+    // Where the widths the user gives the columns are kept for the next window.
+    app::Settings settings{temp.filePath(QStringLiteral("widths"))};
+    host->positionSettings = &settings;
     frmHledani_podle& search =
         openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
     typeInto(search, "txtOznaceni", QStringLiteral("X5CrNi*"));
@@ -560,6 +563,17 @@ TEST_P(SearchWindowsTest, ResultGridsGiveTheStandardTheFreeWidth)
     EXPECT_EQ(search.grid()->columnWidth(search.model()->columnOf(QStringLiteral("znacka"))),
               dragged);
     EXPECT_EQ(fillOf(search).columnsWidth, search.grid()->viewport()->width());
+
+    // The next search window starts with the width the user gave the column.
+    frmHledani_podle& next =
+        openSearch(SearchMode::Designation, QStringLiteral("(zeme='CZE' OR zeme='DEU')"));
+    typeInto(next, "txtOznaceni", QStringLiteral("X5CrNi*"));
+    click(next, "SSCommand3");
+    ASSERT_GT(next.model()->rowCount(), 0);
+    next.resize(1300, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(next.grid()->columnWidth(next.model()->columnOf(QStringLiteral("znacka"))), dragged);
+    host->positionSettings = nullptr;
 }
 
 TEST_P(SearchWindowsTest, WindowsInEveryLanguageFit)

@@ -1,7 +1,10 @@
 #include "results/ColumnFiller.h"
 
+#include "app/Settings.h"
 #include "controls/Twips.h"
 #include "results/ColumnFill.h"
+#include "results/ResultWindowBase.h"
+#include "results/ResultWindowHost.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -21,8 +24,10 @@ void ColumnFiller::keepFilled(QTableView& grid, QAbstractItemModel& model, Colum
 {
     auto* filler =
         grid.findChild<ColumnFiller*>(QStringLiteral("columnFiller"), Qt::FindDirectChildrenOnly);
-    if (!filler)
+    if (!filler) {
         filler = new ColumnFiller(grid);
+        filler->readStoredWidths();
+    }
     filler->m_layout = layout;
     filler->m_columnOf = std::move(columnOf);
     if (filler->m_model != &model) {
@@ -36,6 +41,20 @@ void ColumnFiller::keepFilled(QTableView& grid, QAbstractItemModel& model, Colum
             connect(&model, &QAbstractItemModel::rowsInserted, filler, refill)};
     }
     filler->fill();
+}
+
+void ColumnFiller::readStoredWidths()
+{
+    const ResultWindowBase* window = nullptr;
+    for (QWidget* w = m_grid.parentWidget(); w && !window; w = w->parentWidget())
+        window = qobject_cast<const ResultWindowBase*>(w);
+    if (!window || !window->host().settings())
+        return;
+    m_settings = window->host().settings();
+    m_storedAs = &m_grid == window->grid()
+                     ? window->objectName()
+                     : window->objectName() + QLatin1Char('.') + m_grid.objectName();
+    m_userWidths = m_settings->columnWidths(m_storedAs);
 }
 
 bool ColumnFiller::eventFilter(QObject* watched, QEvent* event)
@@ -80,4 +99,6 @@ void ColumnFiller::rememberUserWidth(int index, int width)
     for (const results::GridColumn& column : m_layout.columns)
         if (m_columnOf(column.field) == index)
             m_userWidths.insert(column.field, width);
+    if (m_settings)
+        m_settings->storeColumnWidths(m_storedAs, m_userWidths);
 }

@@ -11,9 +11,14 @@
 
 class QTableView;
 
+namespace app
+{
+class Settings;
+}
+
 // Keeps a grid's columns sized by the fill rule (ColumnFill) while the grid changes its size or
 // its rows: the layout's column of long text takes the free width. A width the user drags a
-// column to is kept for that column while the window lives.
+// column to is kept for that column, and the next window of the same kind starts with it.
 class ColumnFiller : public QObject
 {
     Q_OBJECT
@@ -31,12 +36,15 @@ private:
     explicit ColumnFiller(QTableView& grid);
     void fill();
     void rememberUserWidth(int index, int width);
+    void readStoredWidths();
 
     QTableView& m_grid;
     QPointer<QAbstractItemModel> m_model;
     ColumnOf m_columnOf;
     results::GridLayout m_layout;
-    QHash<QString, int> m_userWidths; // by field
+    QHash<QString, int> m_userWidths;    // by field
+    app::Settings* m_settings = nullptr; // where the widths are kept; null: for this window only
+    QString m_storedAs;                  // the window kind, and the grid where a window has two
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_sizing = false;
     bool m_userDragging = false; // a mouse button is down on the column captions
