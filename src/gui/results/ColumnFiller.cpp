@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QTableView>
 
-ColumnFiller::ColumnFiller(QTableView& grid) : QObject(&grid), m_grid(grid)
+ColumnFiller::ColumnFiller(QTableView& grid)
+    : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()),
+      m_captionViewport(grid.horizontalHeader()->viewport())
 {
     setObjectName(QStringLiteral("columnFiller"));
     grid.viewport()->installEventFilter(this);
@@ -59,9 +61,11 @@ void ColumnFiller::readStoredWidths()
 
 bool ColumnFiller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid.viewport() && event->type() == QEvent::Resize)
+    // Compared with the viewports kept at the start: the grid may be half destroyed while its
+    // children still send events.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         fill();
-    if (watched == m_grid.horizontalHeader()->viewport()) {
+    if (watched == m_captionViewport) {
         if (event->type() == QEvent::MouseButtonPress)
             m_userDragging = true;
         else if (event->type() == QEvent::MouseButtonRelease)

@@ -39,6 +39,8 @@ private:
     void readStoredWidths();
 
     QTableView& m_grid;
+    const QObject* m_viewport;
+    const QObject* m_captionViewport;
     QPointer<QAbstractItemModel> m_model;
     ColumnOf m_columnOf;
     results::GridLayout m_layout;
