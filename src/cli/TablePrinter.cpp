@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -23,39 +24,51 @@ bool needsEscape(const QString& text)
     return false;
 }
 
+// A field of a TSV line: tab, line breaks, backslash and other control characters escaped.
+// Every character escaped is a single byte of UTF-8, so the bytes are escaped as they stand.
+void appendTsvField(std::string& line, QByteArrayView utf8)
+{
+    const char* const bytes = utf8.data();
+    const qsizetype size = utf8.size();
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x20 && c != '\\')
+            continue;
+        line.append(bytes + plainFrom, static_cast<size_t>(i - plainFrom));
+        plainFrom = i + 1;
+        switch (c) {
+        case '\\':
+            line.append("\\\\");
+            break;
+        case '\t':
+            line.append("\\t");
+            break;
+        case '\n':
+            line.append("\\n");
+            break;
+        case '\r':
+            line.append("\\r");
+            break;
+        default: {
+            // Every standard's search key holds control characters: written without a
+            // formatted string for each of them.
+            static constexpr char Hex[] = "0123456789abcdef";
+            const char escape[] = {'\\', 'x', Hex[c >> 4], Hex[c & 0xf]};
+            line.append(escape, 4);
+        }
+        }
+    }
+    line.append(bytes + plainFrom, static_cast<size_t>(size - plainFrom));
+}
+
 QString tsvField(const QString& text)
 {
     if (!needsEscape(text))
         return text; // shares the text: most values are written as they stand
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        default:
-            // Every standard's search key holds control characters: written without a
-            // formatted string for each of them.
-            if (c.unicode() < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                const char escape[] = {'\\', 'x', Hex[c.unicode() >> 4], Hex[c.unicode() & 0xf]};
-                out += QLatin1StringView(escape, 4);
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out;
+    std::string escaped;
+    appendTsvField(escaped, text.toUtf8());
+    return QString::fromStdString(escaped);
 }
 
 QString plainText(const QVariant& v)
@@ -116,8 +129,50 @@ TablePrinter::TablePrinter(QTextStream& out, OutputFormat format, const QStringL
     }
 }
 
+void TablePrinter::row(const db::RowFields& fields)
+{
+    if (m_format == OutputFormat::Json) {
+        m_values.clear();
+        for (int i = 0; i < fields.count(); ++i)
+            m_values.push_back(fields.value(i));
+        row(m_values);
+        return;
+    }
+    for (int i = 0; i < fields.count(); ++i) {
+        if (i > 0)
+            m_bytes += '\t';
+        switch (fields.kind(i)) {
+        case db::RowFields::Kind::Null:
+            break;
+        case db::RowFields::Kind::Plain:
+            appendTsvField(m_bytes, fields.text(i));
+            break;
+        case db::RowFields::Kind::Other:
+            m_bytes += tsvField(plainText(fields.value(i))).toStdString();
+            break;
+        }
+    }
+    m_bytes += '\n';
+    if (m_bytes.size() >= size_t{64} * 1024)
+        writeBytes();
+}
+
+void TablePrinter::writeBytes()
+{
+    if (m_bytes.empty())
+        return;
+    // Straight to the file under the stream when there is one, after what the stream holds.
+    m_out.flush();
+    if (QIODevice* device = m_out.device())
+        device->write(m_bytes.data(), static_cast<qint64>(m_bytes.size()));
+    else
+        m_out << QString::fromStdString(m_bytes);
+    m_bytes.clear();
+}
+
 void TablePrinter::row(const std::vector<QVariant>& values)
 {
+    writeBytes();
     if (m_format == OutputFormat::Tsv) {
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
@@ -149,6 +204,7 @@ void TablePrinter::row(const std::vector<QVariant>& values)
 
 void TablePrinter::finish()
 {
+    writeBytes();
     if (m_format == OutputFormat::Json)
         m_out << (m_first ? "]\n" : "\n]\n");
     m_out.flush();
@@ -159,9 +215,9 @@ qint64 printRows(db::Connection& connection, const QString& statement, QTextStre
 {
     std::optional<TablePrinter> printer;
     qint64 printed = 0;
-    connection.forEachRow(
+    connection.forEachRowFields(
         statement, [&](const QStringList& columns) { printer.emplace(out, format, columns); },
-        [&](const db::Connection::Row& row) {
+        [&](const db::RowFields& row) {
             printer->row(row);
             ++printed;
         });

@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
+#include <string>
 #include <vector>
 
 namespace db
 {
 class Connection;
-}
+class RowFields;
+} // namespace db
 
 namespace cli
 {
@@ -24,13 +26,19 @@ class TablePrinter
 public:
     TablePrinter(QTextStream& out, OutputFormat format, const QStringList& columns);
     void row(const std::vector<QVariant>& values);
+    // A row as the backend holds it: TSV takes its integers and texts as they are stored.
+    void row(const db::RowFields& fields);
     void finish();
 
 private:
+    void writeBytes();
+
     QTextStream& m_out;
     OutputFormat m_format;
     QStringList m_columns;
     bool m_first = true;
+    std::string m_bytes; // TSV lines not yet written
+    std::vector<QVariant> m_values;
 };
 
 // Every row of the statement's result in order, streamed from the server as it comes; returns

@@ -1,9 +1,11 @@
 #include "BenchTiming.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -16,6 +18,25 @@ namespace bench
 {
 namespace
 {
+
+Clock theClock = Clock::Wall;
+
+double secondsOf(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+double processorSeconds(const rusage& usage)
+{
+    return secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+}
+
+double clockSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 struct Run {
     double seconds = -1;
@@ -47,14 +68,20 @@ Run runOnce(const QStringList& command, const QStringList& environment, const QS
     posix_spawn_file_actions_addopen(&actions, 1, path.constData(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Run run;
-    Stopwatch clock;
+    const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            run.seconds = clock.seconds();
+            run.seconds = theClock == Clock::Processor
+                              ? processorSeconds(usage)
+                              : static_cast<double>(clock.nsecsElapsed()) / 1e9;
             run.peakKb = usage.ru_maxrss;
         }
     }
@@ -76,6 +103,28 @@ int linesOf(const QString& path)
 }
 
 } // namespace
+
+void useClock(Clock clock)
+{
+    theClock = clock;
+}
+
+Clock clockInUse()
+{
+    return theClock;
+}
+
+double Stopwatch::now()
+{
+    return clockSeconds(theClock == Clock::Processor ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC);
+}
+
+double childrenProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return processorSeconds(usage);
+}
 
 double median(std::vector<double> values)
 {

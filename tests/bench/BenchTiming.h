@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +12,14 @@
 // figures that compare.
 namespace bench
 {
+
+// What the figures count. A user waits for the wall clock; on a machine shared with other work
+// the wall clock also counts the waits for a processor, so the processor time (user and system,
+// every thread of the process measured) stands in for it where all the work runs in the process
+// measured: the embedded store, not a server, and pages already in the cache.
+enum class Clock { Wall, Processor };
+void useClock(Clock clock);
+Clock clockInUse();
 
 struct Timing {
     double seconds = -1; // the median; negative when the runs failed
@@ -43,15 +50,20 @@ double timeStep(int runs, const std::function<void()>& step);
 // The largest resident size of this process so far.
 long peakMemoryMb();
 
+// Seconds of the clock in use since it was made; with the processor clock, of this process.
 class Stopwatch
 {
 public:
-    Stopwatch() { m_clock.start(); }
-    double seconds() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e9; }
+    Stopwatch() : m_start(now()) {}
+    double seconds() const { return now() - m_start; }
 
 private:
-    QElapsedTimer m_clock;
+    static double now();
+    double m_start;
 };
+
+// Processor seconds of every program this process has waited for so far.
+double childrenProcessorSeconds();
 
 double median(std::vector<double> values);
 

@@ -95,16 +95,36 @@ std::vector<Figure> measureMechanical(db::Connection& c, const ReferenceShell& s
     const QString condition = mechanical::typeCondition(type);
     const int ofType =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM practm WHERE ") + condition).toInt();
-    const double first = timeStep(runs, [&] {
+    // Opening the browse shows every grade with properties; choosing the type then re-makes
+    // the list: each is a first screen of its own.
+    const auto readScreen = [](mechanical::MechanicalWindow& window) {
+        for (int row = 0; row < 40 && window.rows()->hasRow(row); ++row)
+            for (int column = 0; column < window.rows()->columnCount(); ++column)
+                window.rows()->value(row, column);
+    };
+    std::vector<double> opened, chosen;
+    for (int run = 0; run < runs; ++run) {
+        const Stopwatch opening;
         mechanical::MechanicalWindow window(
             {&c, QStringLiteral("9"), QString(), tempFolder, 10, app::WindowKind::GradeTable},
             mechanical::MechanicalWindow::Mode::Browse);
         window.openBrowse();
+        readScreen(window);
+        opened.push_back(opening.seconds());
+        const Stopwatch choosing;
         window.chooseType(type);
-        for (int row = 0; row < 40 && window.rows()->hasRow(row); ++row)
-            for (int column = 0; column < window.rows()->columnCount(); ++column)
-                window.rows()->value(row, column);
-    });
+        readScreen(window);
+        chosen.push_back(choosing.seconds());
+    }
+    const double open = median(opened);
+    figures.push_back(
+        {QStringLiteral("properties window, browse by type: first screen of all "
+                        "grades with properties"),
+         open,
+         shell.statementSeconds(
+             QStringLiteral("SELECT * FROM practm ORDER BY zeme,key_int LIMIT 40"), runs),
+         QStringLiteral("≤ 0.3 s"), open >= 0 && open <= 0.3});
+    const double first = median(chosen);
     figures.push_back(
         {QStringLiteral("properties window, type %1 (%2 grades): first screen")
              .arg(type)

@@ -114,7 +114,8 @@ double ReferenceShell::statementSeconds(const QString& sql, int runs) const
     if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
     // "Time: 12.345 ms" from psql; "Run Time: real 0.012 user 0.010 sys 0.001" from sqlite3,
-    // whose real time has whole milliseconds only: below one the processor time stands in.
+    // whose real time has whole milliseconds only: below one the processor time stands in (and
+    // always, with the processor clock).
     static const QRegularExpression psql(QStringLiteral("^Time: ([0-9.]+) ms"));
     static const QRegularExpression sqlite(
         QStringLiteral("^Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
@@ -125,8 +126,8 @@ double ReferenceShell::statementSeconds(const QString& sql, int runs) const
             seconds.push_back(m.captured(1).toDouble() / 1000);
         } else if (const auto m = sqlite.match(line); m.hasMatch()) {
             const double real = m.captured(1).toDouble();
-            seconds.push_back(real >= 0.001 ? real
-                                            : m.captured(2).toDouble() + m.captured(3).toDouble());
+            const double processor = m.captured(2).toDouble() + m.captured(3).toDouble();
+            seconds.push_back(real >= 0.001 && clockInUse() == Clock::Wall ? real : processor);
         }
     }
     if (seconds.size() != static_cast<size_t>(runs) + 1)

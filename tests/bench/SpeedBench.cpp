@@ -28,6 +28,7 @@
 #include "UpdateBench.h"
 #include "data/ElementLists.h"
 #include "data/GradeQueries.h"
+#include "data/SearchKeyMigration.h"
 #include "data/SystemSchema.h"
 #include "db/Catalog.h"
 #include "db/Connection.h"
@@ -47,6 +48,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ struct Options {
     bool mechanicalOnly = false;  // only the mechanical-properties window
     bool update = false;          // also the update from a package (minutes on a million)
     bool updateOnly = false;      // only the update
+    bool processorTime = false;   // the embedded store's figures in processor time
     int runs = 5;
 };
 
@@ -154,6 +157,7 @@ void ensureDatabase(const db::ConnectionParams& server, const Options& options)
 // What the program makes at login.
 void prepareSession(db::Connection& c)
 {
+    data::ensureSearchKeys(c, data::DatabaseKind::Ferrous);
     data::schema::ensureMarksTable(c);
     data::schema::ensureGradesWithComposition(c, data::DatabaseKind::Ferrous);
 }
@@ -348,17 +352,25 @@ void runStart(const Table& table, const Options& options)
         brex.setProcessEnvironment(environment);
         brex.setWorkingDirectory(home.path());
         brex.setProcessChannelMode(QProcess::MergedChannels);
-        const bench::Stopwatch clock;
+        QElapsedTimer wall;
+        wall.start();
+        const double processorBefore = bench::childrenProcessorSeconds();
         brex.start(QStringLiteral(BREX_GUI_PATH), {});
         QByteArray output;
-        while (!output.contains(shown.toUtf8()) && clock.seconds() < 20 &&
+        while (!output.contains(shown.toUtf8()) && wall.elapsed() < 20000 &&
                brex.state() != QProcess::NotRunning) {
             brex.waitForReadyRead(50);
             output += brex.readAll();
         }
-        const double took = output.contains(shown.toUtf8()) ? clock.seconds() : -1;
+        const bool seen = output.contains(shown.toUtf8());
+        const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
         brex.kill();
         brex.waitForFinished();
+        // The processor time runs on until the kill: a few milliseconds too many, never too few.
+        const double took = !seen ? -1
+                            : bench::clockInUse() == bench::Clock::Wall
+                                ? wallSeconds
+                                : bench::childrenProcessorSeconds() - processorBefore;
         if (took < 0) {
             table.note(QStringLiteral("brex start to the title screen"),
                        QStringLiteral("no title screen"), QStringLiteral("≤ 0.5 s"), false);
@@ -690,6 +702,8 @@ Options parse(const QStringList& arguments)
             options.update = true;
         else if (a == QLatin1String("--update-only"))
             options.update = options.updateOnly = true;
+        else if (a == QLatin1String("--processor-time"))
+            options.processorTime = true;
     }
     return options;
 }
@@ -705,7 +719,7 @@ int main(int argc, char** argv)
             stderr,
             "usage: bench_speed --grades N --folder DIR [--postgres | --postgres-only] [--runs R] "
             "[--equivalents | --equivalents-only] [--mechanical | --mechanical-only] "
-            "[--update | --update-only]\n");
+            "[--update | --update-only] [--processor-time]\n");
         return 2;
     }
     QDir().mkpath(options.folder);
@@ -722,9 +736,13 @@ int main(int argc, char** argv)
                 ? ReferenceShell::sqlite(
                       QDir(options.folder).filePath(server.physicalName(Ferrous)))
                 : ReferenceShell::postgres(server, Ferrous);
-        const Table table(options.grades, backend == db::Backend::Sqlite
-                                              ? QStringLiteral("SQLite")
-                                              : QStringLiteral("PostgreSQL"));
+        // A server's work is not in our processes' processor time: its figures stay wall clock.
+        const bool processorTime = options.processorTime && backend == db::Backend::Sqlite;
+        bench::useClock(processorTime ? bench::Clock::Processor : bench::Clock::Wall);
+        const Table table(options.grades,
+                          backend == db::Backend::Postgres ? QStringLiteral("PostgreSQL")
+                          : processorTime ? QStringLiteral("SQLite (processor time)")
+                                          : QStringLiteral("SQLite"));
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
         if (!options.equivalentsOnly && !options.mechanicalOnly && !options.updateOnly) {

@@ -2,7 +2,9 @@
 
 #include "TablePrinter.h"
 
+#include "db/Connection.h"
 #include "support/QtPrinting.h"
+#include "support/TestDatabase.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -81,5 +84,48 @@ TEST(TablePrinter, JsonOfNoRowsIsAnEmptyArray)
 {
     EXPECT_EQ(printed({QStringLiteral("a")}, {}), QStringLiteral("[]\n"));
 }
+
+// A listing takes integers and texts as the backend stores them and every other value through
+// its value: the lines must be those the values give, escapes and all, on both backends.
+class TablePrinterFields : public testsupport::BothBackends
+{
+};
+
+TEST_P(TablePrinterFields, StoredFieldsPrintAsTheirValues)
+{
+    connection->execute(QStringLiteral("CREATE TABLE t (k INTEGER, big BIGINT, name VARCHAR(200), "
+                                       "share DOUBLE PRECISION, missing VARCHAR(10))"));
+    const QString odd = QStringLiteral("tab\tline\nback\\slash ") + QChar(7) +
+                        QStringLiteral(" ČSN 41 1373 \"'%_ € ") + QChar(13) + QChar(0x1f);
+    connection->execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, NULL)"),
+                        {-7, qint64(9007199254740993), odd, 0.1});
+    connection->execute(QStringLiteral("INSERT INTO t VALUES (0, NULL, '', 1e300, 'x')"));
+    const QString select = QStringLiteral("SELECT * FROM t ORDER BY k");
+
+    QString byFields;
+    QTextStream fieldsOut(&byFields);
+    EXPECT_EQ(cli::printRows(*connection, select, fieldsOut, cli::OutputFormat::Tsv), 2);
+
+    QString byValues;
+    QTextStream valuesOut(&byValues);
+    std::optional<cli::TablePrinter> printer;
+    connection->forEachRow(
+        select,
+        [&](const QStringList& columns) {
+            printer.emplace(valuesOut, cli::OutputFormat::Tsv, columns);
+        },
+        [&](const db::Connection::Row& row) { printer->row(row); });
+    printer->finish();
+
+    EXPECT_EQ(byFields, byValues);
+    const QStringList lines = byFields.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << qPrintable(byFields);
+    EXPECT_EQ(lines[0], QStringLiteral("k\tbig\tname\tshare\tmissing"));
+    EXPECT_EQ(lines[1], QStringLiteral("-7\t9007199254740993\ttab\\tline\\nback\\\\slash \\x07 ČSN "
+                                       "41 1373 \"'%_ € \\r\\x1f\t0.1\t"));
+    EXPECT_EQ(lines[2], QStringLiteral("0\t\t\t1e+300\tx"));
+}
+
+BREX_INSTANTIATE_BOTH_BACKENDS(TablePrinterFields);
 
 } // namespace

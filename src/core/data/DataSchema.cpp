@@ -3,7 +3,9 @@
 #include "data/SimilarityCodeIndex.h"
 #include "data/TrigramIndex.h"
 
+#include "db/Catalog.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Dialect.h"
 
 #include <vector>
@@ -311,15 +313,19 @@ QStringList dataTableStatements(const db::Dialect& dialect, DatabaseKind kind)
     return out;
 }
 
-QStringList dataIndexStatements(DatabaseKind)
+namespace
 {
-    struct Index {
-        const char* name;
-        const char* table;
-        const char* columns;
-        bool unique;
-    };
-    static const Index indexes[] = {
+
+struct Index {
+    const char* name;
+    const char* table;
+    const char* columns;
+    bool unique;
+};
+
+const std::vector<Index>& dataIndexes()
+{
+    static const std::vector<Index> indexes = {
         {"ix_vse_key", "vse", "key_int", true},
         {"ix_vse_zeme", "vse", "zeme, key_int", false},
         {"ix_vse_znac", "vse", "znac", false},
@@ -334,17 +340,50 @@ QStringList dataIndexStatements(DatabaseKind)
         {"ix_zeme_zeme", "zeme", "zeme", false},
         {"ix_pocet_zeme", "pocet", "zeme", true},
         {"ix_practm_key", "practm", "key_int", true},
+        // The grades with property pages are listed by country, a type's first screen too.
+        {"ix_practm_zeme", "practm", "zeme, key_int", false},
         {"ix_mechvlas_key", "mechvlas", "key_int", false},
         {"ix_mechstrom_key", "mechstrom", "key_int", false},
         {"ix_tepvlas_key", "tepvlas", "key_int", false},
         {"ix_diagramy_nazev", "diagramy", "nazev", true},
     };
+    return indexes;
+}
+
+QString indexStatement(const Index& index, bool ifMissing)
+{
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+             ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), QLatin1String(index.name),
+             QLatin1String(index.table), QLatin1String(index.columns));
+}
+
+} // namespace
+
+QStringList dataIndexStatements(DatabaseKind)
+{
     QStringList out;
-    for (const Index& i : indexes)
-        out << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                   .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(i.name),
-                        QLatin1String(i.table), QLatin1String(i.columns));
+    for (const Index& i : dataIndexes())
+        out << indexStatement(i, false);
     return out;
+}
+
+void ensureDataIndexes(db::Connection& connection, DatabaseKind)
+{
+    const db::Catalog catalog(connection);
+    const QStringList present = catalog.listObjects(db::ObjectKind::Index);
+    const QStringList tables = catalog.listObjects(db::ObjectKind::Table);
+    for (const Index& i : dataIndexes()) {
+        if (present.contains(QLatin1String(i.name), Qt::CaseInsensitive) ||
+            !tables.contains(QLatin1String(i.table), Qt::CaseInsensitive))
+            continue;
+        // Only faster reading is lost without it: a login that may not make indexes, or
+        // another workstation making the same one, lets the work go on.
+        try {
+            connection.execute(indexStatement(i, true));
+        } catch (const db::DbError&) {
+        }
+    }
 }
 
 void createDataTables(db::Connection& connection, DatabaseKind kind)

@@ -55,6 +55,8 @@ const QStringList& heatTreatmentColumns();
 
 void createDataTables(db::Connection& connection, DatabaseKind kind);
 void createDataIndexes(db::Connection& connection, DatabaseKind kind);
+// Makes the indexes of dataIndexStatements that a database made before them lacks.
+void ensureDataIndexes(db::Connection& connection, DatabaseKind kind);
 // After a bulk load, outside its transaction: the planner's statistics, without which it would
 // not know that a search key range is narrower than a country.
 void refreshStatistics(db::Connection& connection);

@@ -75,9 +75,10 @@ void fillKeys(db::Connection& c)
 bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
 {
     if (hasDesignationKeys(connection)) {
-        // A database keyed before the trigram and similarity indexes.
+        // A database keyed before the trigram and similarity indexes or a later index.
         ensureTrigramIndex(connection);
         ensureSimilarityCodeIndex(connection);
+        ensureDataIndexes(connection, kind);
         return false;
     }
     db::Connection& c = connection;
@@ -96,6 +97,7 @@ bool ensureSearchKeys(db::Connection& connection, DatabaseKind kind)
         c.execute(statement);
     ensureTrigramIndex(c);
     ensureSimilarityCodeIndex(c);
+    ensureDataIndexes(c, kind);
     return true;
 }
 

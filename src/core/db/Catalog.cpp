@@ -14,16 +14,27 @@ QStringList Catalog::listObjects(ObjectKind kind, const QString& namePattern) co
                              "ORDER BY name");
     } else {
         // Only the public schema holds our objects; the catalogue's own views are not ours.
-        sql = kind == ObjectKind::Table
-                  ? QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' "
-                                   "AND ? = 'table' AND lower(tablename) LIKE lower(?) "
-                                   "ORDER BY tablename")
-                  : QStringLiteral("SELECT viewname FROM pg_views WHERE schemaname = 'public' "
-                                   "AND ? = 'view' AND lower(viewname) LIKE lower(?) "
-                                   "ORDER BY viewname");
+        switch (kind) {
+        case ObjectKind::Table:
+            sql = QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' "
+                                 "AND ? = 'table' AND lower(tablename) LIKE lower(?) "
+                                 "ORDER BY tablename");
+            break;
+        case ObjectKind::View:
+            sql = QStringLiteral("SELECT viewname FROM pg_views WHERE schemaname = 'public' "
+                                 "AND ? = 'view' AND lower(viewname) LIKE lower(?) "
+                                 "ORDER BY viewname");
+            break;
+        case ObjectKind::Index:
+            sql = QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = 'public' "
+                                 "AND ? = 'index' AND lower(indexname) LIKE lower(?) "
+                                 "ORDER BY indexname");
+            break;
+        }
     }
-    const QString type =
-        kind == ObjectKind::Table ? QStringLiteral("table") : QStringLiteral("view");
+    const QString type = kind == ObjectKind::Table  ? QStringLiteral("table")
+                         : kind == ObjectKind::View ? QStringLiteral("view")
+                                                    : QStringLiteral("index");
     QStringList names;
     for (const auto& row : m_connection.rows(sql, {type, namePattern}))
         names << row.front().toString();

@@ -8,7 +8,7 @@ namespace db
 
 class Connection;
 
-enum class ObjectKind { Table, View };
+enum class ObjectKind { Table, View, Index };
 
 // What tables and views a database holds. Names are compared case-insensitively.
 class Catalog
@@ -18,7 +18,7 @@ public:
 
     bool tableExists(const QString& name) const;
     bool viewExists(const QString& name) const;
-    // Names of the tables or views whose name matches a LIKE pattern (already escaped with
+    // Names of the tables, views or indexes whose name matches a LIKE pattern (already escaped with
     // sql::escapeLike where it holds user text), sorted.
     QStringList listObjects(ObjectKind kind,
                             const QString& namePattern = QStringLiteral("%")) const;

@@ -39,16 +39,40 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return result.front().front();
 }
 
+namespace
+{
+
+// Each row as values, in one buffer for every row.
+Connection::FieldSink valuesOf(const std::function<void(const Connection::Row&)>& onRow)
+{
+    return [&onRow, row = Connection::Row()](const RowFields& fields) mutable {
+        row.clear();
+        for (int i = 0; i < fields.count(); ++i)
+            row.push_back(fields.value(i));
+        onRow(row);
+    };
+}
+
+} // namespace
+
 void Connection::forEachRow(const QString& sql, const std::function<void(const Row&)>& onRow,
                             const QVariantList& params)
 {
     notify(sql);
-    doForEachRow(sql, params, onRow, {});
+    doForEachRow(sql, params, valuesOf(onRow), {});
 }
 
 void Connection::forEachRow(const QString& sql,
                             const std::function<void(const QStringList&)>& onColumns,
                             const std::function<void(const Row&)>& onRow)
+{
+    notify(sql);
+    doForEachRow(sql, {}, valuesOf(onRow), onColumns);
+}
+
+void Connection::forEachRowFields(const QString& sql,
+                                  const std::function<void(const QStringList&)>& onColumns,
+                                  const FieldSink& onRow)
 {
     notify(sql);
     doForEachRow(sql, {}, onRow, onColumns);

@@ -3,6 +3,7 @@
 #include "db/ConnectionParams.h"
 #include "db/DbError.h"
 #include "db/ResultSet.h"
+#include "db/RowFields.h"
 
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,11 @@ public:
     // The same, telling the names of the columns before the first row (also when there is none).
     void forEachRow(const QString& sql, const std::function<void(const QStringList&)>& onColumns,
                     const std::function<void(const Row&)>& onRow);
+    // The same, each row's fields as the backend holds them.
+    using FieldSink = std::function<void(const RowFields&)>;
+    void forEachRowFields(const QString& sql,
+                          const std::function<void(const QStringList&)>& onColumns,
+                          const FieldSink& onRow);
     // A result of any size, read in blocks on demand. A statement ordered by plain columns of
     // its result that tell its rows apart is read by key and counted in the background when it
     // is large; any other is counted at once.
@@ -77,7 +83,7 @@ protected:
     virtual std::vector<Row> doRows(const QString& sql, const QVariantList& params) = 0;
     virtual std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) = 0;
     virtual void doForEachRow(const QString& sql, const QVariantList& params,
-                              const std::function<void(const Row&)>& onRow,
+                              const FieldSink& onRow,
                               const std::function<void(const QStringList&)>& onColumns) = 0;
     virtual qint64 doBulkInsert(const QString& table, const QStringList& columns,
                                 const RowSource& next) = 0;

@@ -209,6 +209,26 @@ TEST_P(SessionTest, ADatabaseWithoutSearchKeysGetsThemOnceAtLogin)
     EXPECT_EQ(found[0][0].toInt(), 3);
 }
 
+// A database made before an index of its data tables existed gets it at the next login; the
+// indexes of tables it does not have are not attempted.
+TEST_P(SessionTest, ADatabaseWithoutALaterIndexGetsItAtLogin)
+{
+    connection->execute(QStringLiteral("CREATE TABLE practm (zeme varchar(3), key_int integer, "
+                                       "druh varchar(200))"));
+    connection->execute(QStringLiteral("INSERT INTO practm VALUES ('CZE', 1, '|1.1|')"));
+    const db::Catalog catalog(*connection);
+    ASSERT_TRUE(catalog.listObjects(db::ObjectKind::Index, QStringLiteral("ix_practm%")).isEmpty());
+    app::Session session(config());
+    ASSERT_FALSE(connect(session).has_value());
+    QStringList made = catalog.listObjects(db::ObjectKind::Index, QStringLiteral("ix_%"));
+    for (QString& name : made)
+        name = name.toLower();
+    EXPECT_TRUE(made.contains(QStringLiteral("ix_practm_zeme"))) << qPrintable(made.join(' '));
+    EXPECT_TRUE(made.contains(QStringLiteral("ix_practm_key")));
+    EXPECT_TRUE(made.contains(QStringLiteral("ix_vse_zeme")));
+    EXPECT_FALSE(made.contains(QStringLiteral("ix_mechvlas_key")));
+}
+
 TEST_P(SessionTest, ExistingViewIsKeptAsItIs)
 {
     connection->execute(QStringLiteral("CREATE VIEW vsewithchs AS SELECT zeme, key_int FROM vse"));

@@ -178,8 +178,45 @@ QStringList columnNames(const PGresult* res)
 }
 
 // Single-row mode: the server sends the rows one by one and none is kept after its callback.
+// The fields of a result's row; every field arrives as text.
+class ResultFields : public RowFields
+{
+public:
+    ResultFields(const PGresult* res, int row)
+        : m_res(res), m_row(row), m_count(libPq().PQnfields(res))
+    {
+    }
+    int count() const override { return m_count; }
+    Kind kind(int column) const override
+    {
+        if (libPq().PQgetisnull(m_res, m_row, column))
+            return Kind::Null;
+        switch (libPq().PQftype(m_res, column)) {
+        case BoolOid:
+        case Float4Oid:
+        case Float8Oid:
+        case NumericOid:
+        case ByteaOid:
+            return Kind::Other;
+        default:
+            return Kind::Plain;
+        }
+    }
+    QByteArrayView text(int column) const override
+    {
+        return QByteArrayView(libPq().PQgetvalue(m_res, m_row, column),
+                              libPq().PQgetlength(m_res, m_row, column));
+    }
+    QVariant value(int column) const override { return fieldValue(m_res, m_row, column); }
+
+private:
+    const PGresult* m_res;
+    int m_row;
+    int m_count;
+};
+
 void stream(Handle& h, const QString& sql, const QVariantList& params,
-            const std::function<void(const Connection::Row&)>& onRow,
+            const Connection::FieldSink& onRow,
             const std::function<void(const QStringList&)>& onColumns)
 {
     const BoundParams bound(params);
@@ -206,7 +243,7 @@ void stream(Handle& h, const QString& sql, const QVariantList& params,
         }
         if (status == PGRES_SINGLE_TUPLE && !callbackError) {
             try {
-                onRow(allRows(raw).front());
+                onRow(ResultFields(raw, 0));
             } catch (...) {
                 callbackError = std::current_exception(); // drain the rest before rethrowing
             }
@@ -393,7 +430,7 @@ std::vector<Connection::Row> PgConnection::doRows(const QString& sql, const QVar
 }
 
 void PgConnection::doForEachRow(const QString& sql, const QVariantList& params,
-                                const std::function<void(const Row&)>& onRow,
+                                const FieldSink& onRow,
                                 const std::function<void(const QStringList&)>& onColumns)
 {
     stream(*m_handle, sql, params, onRow, onColumns);

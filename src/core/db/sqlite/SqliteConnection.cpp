@@ -198,7 +198,39 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
-using RowSink = std::function<void(const Connection::Row&)>;
+// The fields of the row a statement stands on.
+class StatementFields : public RowFields
+{
+public:
+    explicit StatementFields(sqlite3_stmt* stmt) : m_stmt(stmt), m_count(sqlite3_column_count(stmt))
+    {
+    }
+    int count() const override { return m_count; }
+    Kind kind(int column) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return Kind::Null;
+        case SQLITE_INTEGER:
+        case SQLITE_TEXT:
+            return Kind::Plain;
+        default:
+            return Kind::Other;
+        }
+    }
+    QByteArrayView text(int column) const override
+    {
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return QByteArrayView(utf8, sqlite3_column_bytes(m_stmt, column));
+    }
+    QVariant value(int column) const override { return columnValue(m_stmt, column); }
+
+private:
+    sqlite3_stmt* m_stmt;
+    int m_count;
+};
+
+using RowSink = Connection::FieldSink;
 using ColumnSink = std::function<void(const QStringList&)>;
 
 // Runs every statement of the text and hands each row to the sink when there is one, and the
@@ -231,16 +263,10 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
                 columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
             columnSink(columns);
         }
-        // One buffer for every row: a long listing does not allocate a vector per grade.
-        Connection::Row row;
-        row.reserve(static_cast<size_t>(n));
+        const StatementFields fields(stmt);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            if (!sink)
-                continue;
-            row.clear();
-            for (int i = 0; i < n; ++i)
-                row.push_back(columnValue(stmt, i));
-            sink(row);
+            if (sink)
+                sink(fields);
         }
         if (rc != SQLITE_DONE)
             fail(h.db, rc, sql);
@@ -254,9 +280,13 @@ int collect(Handle& h, const QString& sql, const QVariantList& params,
 {
     return run(
         h, sql, params,
-        [out](const Connection::Row& r) {
-            if (out)
-                out->push_back(r);
+        [out](const RowFields& fields) {
+            if (!out)
+                return;
+            Connection::Row& row = out->emplace_back();
+            row.reserve(static_cast<size_t>(fields.count()));
+            for (int i = 0; i < fields.count(); ++i)
+                row.push_back(fields.value(i));
         },
         [columns](const QStringList& names) {
             if (columns)
@@ -389,7 +419,7 @@ std::vector<Connection::Row> SqliteConnection::doRows(const QString& sql,
 }
 
 void SqliteConnection::doForEachRow(const QString& sql, const QVariantList& params,
-                                    const std::function<void(const Row&)>& onRow,
+                                    const FieldSink& onRow,
                                     const std::function<void(const QStringList&)>& onColumns)
 {
     run(*m_handle, sql, params, onRow, onColumns);

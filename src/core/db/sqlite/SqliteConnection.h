@@ -31,8 +31,7 @@ protected:
     int doExecute(const QString& sql, const QVariantList& params) override;
     std::vector<Row> doRows(const QString& sql, const QVariantList& params) override;
     std::unique_ptr<ResultSet> doOpenResult(const QString& sql, int blockSize) override;
-    void doForEachRow(const QString& sql, const QVariantList& params,
-                      const std::function<void(const Row&)>& onRow,
+    void doForEachRow(const QString& sql, const QVariantList& params, const FieldSink& onRow,
                       const std::function<void(const QStringList&)>& onColumns) override;
     qint64 doBulkInsert(const QString& table, const QStringList& columns,
                         const RowSource& next) override;

@@ -57,8 +57,15 @@ std::vector<Token> compile(const std::u16string& pattern, char16_t escape)
     return tokens;
 }
 
+// An ASCII text read as its folded characters, without a folded copy.
+struct FoldedAscii {
+    std::string_view text;
+    size_t size() const { return text.size(); }
+    char16_t operator[](size_t i) const { return foldAscii(text[i]); }
+};
+
 // Classic wildcard walk with one backtrack point: linear for the patterns users type.
-bool match(const std::vector<Token>& p, const std::u16string& t)
+template <typename FoldedText> bool match(const std::vector<Token>& p, const FoldedText& t)
 {
     size_t pi = 0, ti = 0;
     size_t starP = std::string::npos, starT = 0;
@@ -99,6 +106,9 @@ FoldedLike::~FoldedLike()
 
 bool FoldedLike::matches(std::string_view textUtf8) const
 {
+    // Designations are nearly always ASCII: matched in place.
+    if (isAscii(textUtf8))
+        return match(m_compiled->tokens, FoldedAscii{textUtf8});
     return match(m_compiled->tokens, foldedUtf16(textUtf8));
 }
 
@@ -109,8 +119,21 @@ bool likeMatches(std::string_view patternUtf8, std::string_view textUtf8, char16
 
 int compareFolded(std::string_view a, std::string_view b)
 {
-    const std::u16string fa = foldedUtf16(a);
-    const std::u16string fb = foldedUtf16(b);
+    // Countries, codes and designations are nearly always ASCII: their common ASCII beginning is
+    // compared in place, and only what follows a letter beyond ASCII is folded as a copy.
+    const size_t common = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i < common; ++i) {
+        if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
+            break;
+        const char16_t fa = foldAscii(a[i]), fb = foldAscii(b[i]);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    if (i == common) // one is the other's beginning; folding never makes a letter vanish
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    const std::u16string fa = foldedUtf16(a.substr(i));
+    const std::u16string fb = foldedUtf16(b.substr(i));
     return fa.compare(fb);
 }
 
