@@ -285,7 +285,7 @@ TEST_P(EquivalentsWindowTest, CompositionRunWithItsEntryAccuracyComboAndMessages
     EXPECT_TRUE(
         window.detailPane()->sourceText()->toPlainText().startsWith(QStringLiteral("15 142")));
     EXPECT_FALSE(window.detailPane()->bars()->elements().empty());
-    for (const int language : {app::lang::Czech, app::lang::English}) {
+    for (const int language : {app::lang::Czech, app::lang::English, app::lang::German}) {
         app::setCurrentLanguage(language);
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&window, &change);

@@ -1,6 +1,7 @@
 // The main window without a database: its menus, the language switch, the exit, the second
 // start, and the dispatch of commands to the active result window.
 
+#include "DialogChecks.h"
 #include "ShellFixture.h"
 
 #include "app/DialogLauncher.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -337,6 +339,11 @@ TEST_F(MainWindowTest, HelpOpensTheGuideInTheLanguageInUse)
     auto* help = main->findChild<gui::HelpWindow*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
+    // The window fits the screen, however small the screen or large its scale.
+    const QRect available = help->screen()->availableGeometry();
+    EXPECT_LE(help->width(), available.width());
+    EXPECT_LE(help->height(), available.height());
+    guitest::saveScreenshot(*help, QStringLiteral("HelpWindow_cs"));
     const QString guide = environment().dataFolder + QStringLiteral("/BrexHelp/");
     EXPECT_EQ(help->browser()->source().toLocalFile(), guide + QStringLiteral("cs.html"));
     EXPECT_GE(help->chapters()->count(), 5);

@@ -84,9 +84,9 @@ TEST_F(MessageBoxTest, EveryStyleShowsItsButtonsAndAnswersWithTheirCodes)
                 expected.sort();
                 EXPECT_EQ(visibleButtons(box), expected);
                 for (const char* icon : {"imQuestion", "imInfo", "imCrit"}) {
-                    EXPECT_EQ(box.findChild<QLabel*>(QLatin1String(icon))->isVisible(),
-                              qstrcmp(icon, c.icon) == 0)
-                        << icon;
+                    const auto* picture = box.findChild<QLabel*>(QLatin1String(icon));
+                    EXPECT_EQ(picture->isVisible(), qstrcmp(icon, c.icon) == 0) << icon;
+                    EXPECT_FALSE(picture->pixmap().isNull()) << icon;
                 }
                 EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                           QStringLiteral("Zpráva  "));

@@ -10,6 +10,7 @@
 #include "db/ResultSet.h"
 #include "gui/ModelContractGuard.h"
 #include "gui/ResultsTestHost.h"
+#include "results/GridDetailSplitter.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
 #include "results/frmDotazy.h"
@@ -339,7 +340,7 @@ TEST_P(ResultsGradeTableTest, SelectedRowsGoToTheClipboardAsTabSeparatedText)
 
 // The standard takes the width the other columns leave, in every size of the window; the grid
 // gets most of the height over the detail pane; the close button is a button, not a bar; a
-// width the user set survives a filter.
+// width the user set survives a filter and a history step.
 TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
 {
     app::Settings settings{temp.filePath(QStringLiteral("settings"))};
@@ -373,6 +374,10 @@ TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
     EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width());
+    window->commands().Prvni(); // a step back in the history
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
+    EXPECT_EQ(columnsWidth(), window->grid()->viewport()->width());
 
     // The next grade table starts with the width the user gave.
     window->close();
@@ -381,6 +386,62 @@ TEST_P(ResultsGradeTableTest, ColumnsFillTheGridAndUserWidthsStay)
     window->resize(1200, 800);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->grid()->columnWidth(designation), dragged);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host->positionSettings = nullptr;
+}
+
+// The grid keeps most of the height over the detail pane. Where the user moves the split stays
+// while the window changes size and the pane comes and goes, and the next grade table starts
+// with it; a stored share out of reason leaves each part a part.
+TEST_P(ResultsGradeTableTest, TheSplitTheUserMovesIsKeptForTheNextGradeTable)
+{
+    app::Settings settings{temp.filePath(QStringLiteral("settings"))};
+    host->positionSettings = &settings;
+    const auto split = [this] {
+        return window->findChild<GridDetailSplitter*>(QStringLiteral("gridDetailSplit"));
+    };
+    const auto gridShare = [&split] {
+        const QList<int> sizes = split()->sizes();
+        return sizes[0] * 1000 / (sizes[0] + sizes[1]);
+    };
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    window->resize(900, 700);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->detailPane()->isVisible());
+    EXPECT_NEAR(gridShare(), 750, 5);
+
+    guitest::dragSplitHandle(*split(), 1, -150);
+    const int moved = gridShare();
+    EXPECT_LT(moved, 650);
+    EXPECT_NEAR(settings.value(app::SettingKey::GradeTableGridShare).toInt(), moved, 5);
+    window->resize(1100, 900);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(gridShare(), moved, 5);
+    press(Qt::Key_F12); // basic data: no pane
+    press(Qt::Key_F12, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->detailPane()->isVisible());
+    EXPECT_NEAR(gridShare(), moved, 5);
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open(GradeTableCountries::ofItems(Ferrous, {9}));
+    window->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(gridShare(), moved, 5);
+    EXPECT_FALSE(settings.contains(app::SettingKey::FoundStandardsGridShare));
+
+    for (const char* stored : {"5", "99999", "half"}) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settings.setValue(app::SettingKey::GradeTableGridShare, QString::fromLatin1(stored));
+        open(GradeTableCountries::ofItems(Ferrous, {9}));
+        window->resize(800, 600);
+        QCoreApplication::processEvents();
+        EXPECT_GE(gridShare(), 95) << stored;
+        EXPECT_LE(gridShare(), 905) << stored;
+    }
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host->positionSettings = nullptr;

@@ -377,8 +377,10 @@ TEST_P(SearchWindowsTest, CompositionSearchFoundStandardsAndTheirCorrection)
     EXPECT_TRUE(info.contains(QStringLiteral("Zem : 'CZE'  NEBO 'DEU'"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("C : 0,4 - 0,5"))) << info.toStdString();
     frmDotazy::current()->close();
-    // The composition layout is in force; the panel shows the current grade.
+    // The composition layout is in force; the panel shows the current grade under a grid that
+    // has most of the height.
     ASSERT_TRUE(found->compositionPane()->isVisible());
+    EXPECT_GT(found->grid()->height(), found->compositionPane()->height());
     EXPECT_TRUE(found->compositionPane()->panel()->item(0, 1)->text().contains(QLatin1Char(',')));
     expectGridFollowsItsLayout(*found, results::ResultGrid::FoundStandards);
     expectPaneFollowsItsLayout(*found->compositionPane(),

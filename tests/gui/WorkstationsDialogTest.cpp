@@ -96,6 +96,8 @@ TEST_P(WorkstationsDialogTest, SecondWorkstationAppearsAfterRefresh)
 
     connectProgram(QStringLiteral("konstrukce-2"));
     EXPECT_EQ(grid->rowCount(), 1); // not before the refresh
+    // The program's own drawing, sharp at any scale.
+    EXPECT_FALSE(child<QAction>(dialog, "tlbObnova")->icon().pixmap(32).isNull());
     QTest::mouseClick(child<QToolButton>(dialog, "tlbObnova"), Qt::LeftButton);
     ASSERT_EQ(grid->rowCount(), 2);
     QStringList computers = column(*grid, 1);

@@ -48,6 +48,12 @@ constexpr std::array Definitions{
     SettingDefinition{SettingKey::HttpProbeFile,    Maker, "HTTPConnect", "ProbeFile",        D::Fixed, "/NEMAZAT.TXT"},
     // The project's release key.
     SettingDefinition{SettingKey::UpdatePublicKey,  Brex,  "Update",      "PublicKey",        D::Fixed, "DyJ8dCqLSMwY4MYNB++xOycZc6UtMhKM5cpOkXEaLLY="},
+    // The equivalents' detail display asks for the height of its reason and bars: no share
+    // until the user moves the split.
+    SettingDefinition{SettingKey::GradeTableGridShare,     Brex, "GridShare", "frmTabZeme",         D::Fixed, "750"},
+    SettingDefinition{SettingKey::FoundStandardsGridShare, Brex, "GridShare", "frmNalezeneNormy",   D::Fixed, "700"},
+    SettingDefinition{SettingKey::EquivalentsGridShare,    Brex, "GridShare", "frmEkvivalent",      D::Fixed, ""},
+    SettingDefinition{SettingKey::AnalysisCheckGridShare,  Brex, "GridShare", "frmKontrolaRozboru", D::Fixed, "600"},
 };
 // clang-format on
 
@@ -61,7 +67,8 @@ constexpr bool rowsFollowTheKeys()
     return true;
 }
 static_assert(rowsFollowTheKeys(), "one row per SettingKey, in enumeration order");
-static_assert(Definitions.back().key == SettingKey::UpdatePublicKey, "a SettingKey has no row");
+static_assert(Definitions.back().key == SettingKey::AnalysisCheckGridShare,
+              "a SettingKey has no row");
 
 } // namespace
 

@@ -42,6 +42,12 @@ enum class SettingKey {
     // "BREX 32" / "Update": the public key (Ed25519, base64) that signs the update packages;
     // empty takes packages without a signature.
     UpdatePublicKey,
+    // "BREX 32" / "GridShare": the thousandths of the height the grid of a window kind keeps
+    // above its detail pane, where the user last moved the split; empty: the pane's own height.
+    GradeTableGridShare,
+    FoundStandardsGridShare,
+    EquivalentsGridShare,
+    AnalysisCheckGridShare,
 };
 
 // Where a default comes from: most are fixed texts, the server is this computer.

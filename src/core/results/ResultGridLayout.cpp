@@ -96,7 +96,8 @@ GridLayout gridLayout(ResultGrid grid, const QString& jazykData, int gridWidthTw
              column(QStringLiteral("znacka"), 235_txt, 1935, Qt::AlignLeft, false,
                     ColumnFit::Fixed)},
             {QStringLiteral("key_int"), QStringLiteral("norma_hl"), QStringLiteral("znac"),
-             QStringLiteral("wer"), QStringLiteral("mat"), QStringLiteral("cislo_int"), material}};
+             QStringLiteral("wer"), QStringLiteral("mat"), QStringLiteral("cislo_int"), material},
+            QStringLiteral("norma")};
     case ResultGrid::MechanicalGrades:
         return {
             {column(QStringLiteral("zeme"), 232_txt, 600, Qt::AlignCenter, true,

@@ -6,6 +6,7 @@
 #include "results/CloseButtonRow.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
+#include "results/GridDetailSplitter.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -81,12 +82,17 @@ frmKontrolaRozboru::frmKontrolaRozboru(ResultWindowHost& host,
     auto* counters =
         counterRowWithCloseButton(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")),
                                   m_close, [this] { frame()->close(); });
+    auto* gridPart = new QWidget(this);
+    auto* gridLayout = new QVBoxLayout(gridPart);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(grid(), 1);
+    gridLayout->addLayout(counters);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
-    layout->addWidget(grid(), 3);
-    layout->addLayout(counters);
-    layout->addWidget(m_detail, 2);
+    layout->addWidget(
+        new GridDetailSplitter(*this, gridPart, m_detail, app::SettingKey::AnalysisCheckGridShare),
+        1);
 
     app::MainWindowState& state = host.state();
     const results::WindowContext context = windowContext(analysis::AnalysisCheckWindow::Kind);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -58,7 +59,10 @@ HelpWindow::HelpWindow(const QString& guideFolder, int jazyk, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(splitter, 1);
-    resize(880, 640);
+    // A small screen or a large scale leaves less room than the guide's usual size, and the
+    // frame needs its own.
+    const QSize usual(880, 640);
+    resize(screen() ? usual.boundedTo(screen()->availableSize() * 0.9) : usual);
 
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { fillChapters(); });
     connect(m_chapters, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {

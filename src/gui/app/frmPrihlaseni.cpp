@@ -9,6 +9,7 @@
 #include "widgets/Background.h"
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
+#include "widgets/ShellIcons.h"
 #include "widgets/StandardBoxes.h"
 
 #include <QAction>
@@ -77,8 +78,8 @@ frmPrihlaseni::frmPrihlaseni(app::Presence& presence, app::Settings& settings, Q
 
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbarRefresh = m_toolbar->addAction(style()->standardIcon(QStyle::SP_BrowserReload),
-                                            QString(), this, &frmPrihlaseni::SpustitSQL_Prihlaseni);
+    m_toolbarRefresh = m_toolbar->addAction(shellIcon(QStringLiteral("tlbObnova")), QString(), this,
+                                            &frmPrihlaseni::SpustitSQL_Prihlaseni);
     m_toolbarRefresh->setObjectName(QStringLiteral("tlbObnova"));
     m_toolbar->widgetForAction(m_toolbarRefresh)->setObjectName(QStringLiteral("tlbObnova"));
 

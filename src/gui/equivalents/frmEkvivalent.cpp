@@ -8,6 +8,7 @@
 #include "results/ColumnFiller.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
+#include "results/GridDetailSplitter.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -118,14 +119,17 @@ frmEkvivalent::frmEkvivalent(ResultWindowHost& host, Kind kind,
     right->addWidget(m_foundGrid, 2, 0, 1, 4);
     right->addWidget(m_foundCounter, 3, 0, 1, 4);
     right->setColumnStretch(1, 1);
-    auto* grids = new QHBoxLayout;
+    auto* gridPart = new QWidget(this);
+    auto* grids = new QHBoxLayout(gridPart);
+    grids->setContentsMargins(0, 0, 0, 0);
     grids->addLayout(left, SourceWidth);
     grids->addWidget(m_resultSide, ResultWidth - SourceWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
-    layout->addLayout(grids, 3);
-    layout->addWidget(m_detail, 2);
+    layout->addWidget(
+        new GridDetailSplitter(*this, gridPart, m_detail, app::SettingKey::EquivalentsGridShare),
+        1);
 
     app::MainWindowState& state = host.state();
     const results::WindowContext context = windowContext(equivalents::windowKindOf(kind));

@@ -50,8 +50,9 @@ PropertyTablePage::PropertyTablePage(const Names& names, QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
-    // The property fits its caption; value and note share the rest and wrap their text.
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The property fits its names up to a third of the table (fitPropertyColumn); value and
+    // note share the rest and wrap their text.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->setWordWrap(true);
@@ -107,9 +108,27 @@ void PropertyTablePage::showLines(const std::vector<mechanical::PropertyLine>& l
         m_table->setItem(row, 1, new QTableWidgetItem(line.value));
         m_table->setItem(row, 2, note);
     }
-    m_table->resizeRowsToContents();
+    fitPropertyColumn();
     showNoteOf(lines.empty() ? -1 : 0);
     setOutputEnabled(!lines.empty());
+}
+
+void PropertyTablePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitPropertyColumn();
+}
+
+void PropertyTablePage::fitPropertyColumn()
+{
+    // Long property names must not squeeze the value and the note below their captions on a
+    // narrow table (a large screen scale): they wrap beyond a third of the table.
+    const int captions = m_table->horizontalHeader()->sectionSizeHint(0);
+    m_table->resizeColumnToContents(0);
+    const int names = std::max(captions, m_table->columnWidth(0));
+    m_table->setColumnWidth(0,
+                            std::max(captions, std::min(names, m_table->viewport()->width() / 3)));
+    m_table->resizeRowsToContents();
 }
 
 void PropertyTablePage::clear()

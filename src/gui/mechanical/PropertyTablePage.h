@@ -47,7 +47,11 @@ public:
     // nothing and says nothing; a failure says text 2125.
     void exportTable();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitPropertyColumn();
     void showNoteOf(int row);
     void preview();
     void print();

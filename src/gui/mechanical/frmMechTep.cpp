@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -58,6 +59,17 @@ QTreeWidget* namedTree(const char* name, QWidget* parent)
     tree->setObjectName(QLatin1String(name));
     tree->setHeaderHidden(true);
     return tree;
+}
+
+// A page scrolls where the window is smaller than the page needs: a small screen or a large
+// scale must not cut its lower part off.
+QWidget* scrolling(QWidget* page, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 void colourLabel(QLabel& label, bool blue)
@@ -124,7 +136,10 @@ frmMechTep::frmMechTep(ResultWindowHost& host, MechanicalWindow::Mode mode, QWid
 
     for (QWidget* page :
          {typePage, basicPage, propertiesPage, heatPage, static_cast<QWidget*>(m_diagrams)})
-        m_tabs->addTab(page, QString());
+        m_tabs->addTab(scrolling(page, m_tabs), QString());
+    // Captions too long for a narrow window are shortened, and the bar scrolls.
+    m_tabs->setElideMode(Qt::ElideRight);
+    m_tabs->setUsesScrollButtons(true);
     m_tabs->tabBar()->setTabTextColor(0, Qt::blue);
     for (int tab = 0; tab < m_tabs->count(); ++tab)
         m_tabs->tabBar()->setTabTextColor(tab, Qt::blue);

@@ -1,12 +1,12 @@
 #include "frmTabZeme.h"
 
-#include "ColumnFill.h"
+#include "ColumnFiller.h"
 #include "CounterRow.h"
+#include "GridDetailSplitter.h"
 #include "MergedCellDelegate.h"
 #include "ResultTableModel.h"
 #include "ResultToolbar.h"
 #include "StyledTextWriter.h"
-#include "app/Settings.h"
 #include "app/TextTable.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
@@ -14,13 +14,11 @@
 #include "shell/MainWindowState.h"
 #include "widgets/frmZeme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QSplitter>
-#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -43,9 +41,6 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
 {
     setObjectName(QStringLiteral("frmTabZeme"));
     m_merge = host.state().Mer;
-    // The widths the user gave the columns of a grade table last time.
-    if (const app::Settings* settings = host.settings())
-        m_userWidths = settings->columnWidths(objectName());
     m_detail->setObjectName(QStringLiteral("Text1"));
     m_detail->setReadOnly(true);
     m_detail->viewport()->installEventFilter(this);
@@ -53,9 +48,6 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
     m_close->setToolTip(app::txt(217));
     controls::FocusHighlight::attach(m_close, m_close);
     connect(m_close, &QPushButton::clicked, this, [this] { frame()->close(); });
-    grid()->horizontalHeader()->viewport()->installEventFilter(this);
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int index, int, int width) { rememberUserWidth(index, width); });
 
     // The detail pane sits under the grid with a splitter between them; the grid gets most of
     // the height and the user may move the split.
@@ -64,13 +56,8 @@ frmTabZeme::frmTabZeme(ResultWindowHost& host, results::GradeTableCountries coun
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(m_paneCounters);
     paneLayout->addWidget(m_detail, 1);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("gridDetailSplit"));
-    split->setChildrenCollapsible(false);
-    split->addWidget(grid());
-    split->addWidget(m_pane);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    auto* split =
+        new GridDetailSplitter(*this, grid(), m_pane, app::SettingKey::GradeTableGridShare);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
@@ -176,52 +163,11 @@ void frmTabZeme::applyMode()
         if (width() < wide)
             fitFrameTo({wide, height()});
     }
-    sizeColumns();
+    // The standard takes the free width; the widths the user drags are kept per window kind.
+    ColumnFiller::keepFilled(*grid(), *model(),
+                             [this](const QString& field) { return model()->columnOf(field); },
+                             {layout.columns, {}, layout.fillField});
     refreshCounters();
-}
-
-void frmTabZeme::sizeColumns()
-{
-    if (!model())
-        return;
-    const results::GradeTableMode layout =
-        results::gradeTableMode(commands().displayMode(), commands().context().jazykData);
-    std::vector<FillColumn> columns;
-    for (const results::GridColumn& column : layout.columns) {
-        const int index = model()->columnOf(column.field);
-        if (index < 0)
-            continue;
-        const int userWidth = m_userWidths.value(column.field, 0);
-        columns.push_back({index, controls::twips(*grid(), column.widthTwips),
-                           column.field == layout.fillField && userWidth == 0, userWidth});
-    }
-    const std::vector<int> widths = fillWidths(*grid(), columns);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        setColumnWidthQuietly(columns[i].index, widths[i]);
-}
-
-void frmTabZeme::setColumnWidthQuietly(int index, int width)
-{
-    m_sizingColumns = true;
-    grid()->setColumnWidth(index, width);
-    m_sizingColumns = false;
-}
-
-void frmTabZeme::rememberUserWidth(int index, int width)
-{
-    if (m_sizingColumns || !m_userDragging || !model())
-        return;
-    // A width the user set survives a filter, a history step and a new search in this window,
-    // and the next grade table starts with it.
-    m_userWidths.insert(model()->fieldOf(index), width);
-    if (app::Settings* settings = host().settings())
-        settings->storeColumnWidths(objectName(), m_userWidths);
-}
-
-void frmTabZeme::resizeEvent(QResizeEvent* event)
-{
-    ResultWindowBase::resizeEvent(event);
-    sizeColumns();
 }
 
 void frmTabZeme::onCurrentRowChanged(int row)
@@ -260,14 +206,6 @@ bool frmTabZeme::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_detail->viewport() && event->type() == QEvent::MouseButtonRelease) {
         grid()->setFocus();
         return false;
-    }
-    // Only a width the user drags is the user's: the header also resizes its sections itself
-    // when the table is loaded anew.
-    if (watched == grid()->horizontalHeader()->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_userDragging = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_userDragging = false;
     }
     return ResultWindowBase::eventFilter(watched, event);
 }

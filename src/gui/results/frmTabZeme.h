@@ -4,7 +4,6 @@
 #include "results/GradeTable.h"
 #include "results/GradeTableLayout.h"
 
-#include <QHash>
 #include <optional>
 
 class QPushButton;
@@ -37,23 +36,16 @@ protected:
     void onDisplayModeChanged(results::DisplayMode mode) override;
     void onActivated() override;
     QSize openingSize() const override { return minimumSize(); }
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyMode();
-    void sizeColumns();
-    void setColumnWidthQuietly(int index, int width);
-    void rememberUserWidth(int index, int width);
     void showDetail(int row);
 
     QTextEdit* m_detail;
     QPushButton* m_close;
     QWidget* m_paneCounters;
     QWidget* m_bottomCounters;
-    QWidget* m_pane = nullptr;        // the counters and the detail pane under the splitter
-    QHash<QString, int> m_userWidths; // by field
-    bool m_sizingColumns = false;
-    bool m_userDragging = false; // a mouse button is down on the column captions
+    QWidget* m_pane = nullptr; // the counters and the detail pane under the splitter
     bool m_merge = false;
 };

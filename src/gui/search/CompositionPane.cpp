@@ -126,8 +126,9 @@ void CompositionPane::render(const results::CompositionDetail& detail)
     const int total = 2 * m_panel->frameWidth() + m_panel->verticalScrollBar()->sizeHint().width() +
                       elements + values * widestValue;
     m_panel->setMinimumWidth(total);
-    // Every element in sight.
+    // Every element in sight, or two rows of them to scroll.
+    const int rowsInSight = m_everyElementInSight ? detail.rowCount() : 2;
     m_panel->setMinimumHeight(m_panel->horizontalHeader()->sizeHint().height() +
-                              detail.rowCount() * m_panel->verticalHeader()->defaultSectionSize() +
+                              rowsInSight * m_panel->verticalHeader()->defaultSectionSize() +
                               2 * m_panel->frameWidth());
 }

@@ -25,6 +25,10 @@ public:
     CompositionPane(const QString& noteLabelName, results::ResultGrid grid,
                     QWidget* parent = nullptr);
 
+    // Beside a grid the panel is as tall as its elements; under a grid it scrolls, so the grid
+    // keeps its share of the height.
+    void setEveryElementInSight(bool inSight) { m_everyElementInSight = inSight; }
+
     void render(const results::CompositionDetail& detail);
     void retranslate();
 
@@ -37,4 +41,5 @@ private:
     QLabel* m_label;
     QTextEdit* m_notes;
     QList<results::GridColumn> m_columns; // element and value of the left half, then the right
+    bool m_everyElementInSight = true;
 };

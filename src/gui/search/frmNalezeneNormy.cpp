@@ -7,6 +7,7 @@
 #include "results/CloseButtonRow.h"
 #include "results/CounterRow.h"
 #include "results/GridColumns.h"
+#include "results/GridDetailSplitter.h"
 #include "results/MergedCellDelegate.h"
 #include "results/ResultTableModel.h"
 #include "results/ResultToolbar.h"
@@ -36,16 +37,22 @@ frmNalezeneNormy::frmNalezeneNormy(ResultWindowHost& host, results::GradeTableCo
       m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmNalezeneNormy"));
+    m_pane->setEveryElementInSight(false);
     grid()->setObjectName(QStringLiteral("tdbNalezene"));
     auto* counters =
         counterRowWithCloseButton(addCounterRow(QStringLiteral("Label3"), QStringLiteral("Label2")),
                                   m_close, [this] { frame()->close(); });
+    auto* gridPart = new QWidget(this);
+    auto* gridLayout = new QVBoxLayout(gridPart);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(grid(), 1);
+    gridLayout->addLayout(counters);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->addWidget(toolbar());
-    layout->addWidget(grid(), 2100);
-    layout->addLayout(counters);
-    layout->addWidget(m_pane, 7200 - 2750);
+    layout->addWidget(
+        new GridDetailSplitter(*this, gridPart, m_pane, app::SettingKey::FoundStandardsGridShare),
+        1);
 
     app::MainWindowState& state = host.state();
     const results::WindowContext context = windowContext(equivalents::FoundStandards::Kind);

@@ -4,6 +4,7 @@
 #include "app/WindowPosition.h"
 #include "widgets/CaptionWidth.h"
 #include "widgets/MessageBoxSeam.h"
+#include "widgets/ShellIcons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace
 {
@@ -32,11 +32,12 @@ QRect pixels(const QRect& twips, double dpi)
                  app::pixelsFromTwips(twips.height(), dpi));
 }
 
-QLabel* iconLabel(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap)
+// picture: the program's drawing, sharp at any screen scale.
+QLabel* iconLabel(QWidget* parent, const char* name, const char* picture)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
+    label->setPixmap(shellIcon(QLatin1String(picture)).pixmap(32, 32));
     label->setAlignment(Qt::AlignCenter);
     label->hide();
     return label;
@@ -77,9 +78,8 @@ FrmMBox::FrmMBox(QWidget* owner)
         button->hide();
         m_allButtons << button;
     }
-    m_icons << iconLabel(this, "imQuestion", QStyle::SP_MessageBoxQuestion)
-            << iconLabel(this, "imInfo", QStyle::SP_MessageBoxInformation)
-            << iconLabel(this, "imCrit", QStyle::SP_MessageBoxCritical);
+    m_icons << iconLabel(this, "imQuestion", "msgQuestion") << iconLabel(this, "imInfo", "msgInfo")
+            << iconLabel(this, "imCrit", "msgCritical");
 }
 
 QPushButton* FrmMBox::buttonNamed(const QString& name) const

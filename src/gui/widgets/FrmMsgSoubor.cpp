@@ -4,11 +4,11 @@
 #include "app/TextTable.h"
 #include "app/WindowPosition.h"
 #include "widgets/MessageBoxSeam.h"
+#include "widgets/ShellIcons.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace
 {
@@ -44,7 +44,7 @@ FrmMsgSoubor::FrmMsgSoubor(const QString& question, QWidget* caller)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    icon->setPixmap(shellIcon(QStringLiteral("msgQuestion")).pixmap(32, 32));
     icon->setGeometry(pixels(IconPlace, dpi));
 
     m_question->setObjectName(QStringLiteral("Label1"));
