@@ -198,6 +198,26 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
+// How often a statement is prepared again when another program changed the schema meanwhile.
+constexpr int SchemaRetries = 20;
+
+// Prepares the first statement of the text. A full-text table is connected while a statement
+// naming it is prepared, and connecting reads the table's own records: when another program
+// creates or drops a table (a working object) between the two, the read finds the schema
+// changed and the prepare fails (reported as "vtable constructor failed"). SQLite prepares again
+// only once by itself; a busy neighbour can change the schema again meanwhile. Preparing has no
+// effect on the data, so it is simply repeated on the new schema.
+int prepare(sqlite3* db, const char* text, const char* end, sqlite3_stmt** stmt, const char** tail)
+{
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= SchemaRetries; ++attempt) {
+        rc = sqlite3_prepare_v2(db, text, static_cast<int>(end - text), stmt, tail);
+        if ((rc & 0xff) != SQLITE_SCHEMA)
+            break;
+    }
+    return rc;
+}
+
 using RowSink = std::function<void(const Connection::Row&)>;
 using ColumnSink = std::function<void(const QStringList&)>;
 
@@ -216,7 +236,7 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
     h.clock.start();
     while (tail < end) {
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(h.db, tail, static_cast<int>(end - tail), &stmt, &tail);
+        int rc = prepare(h.db, tail, end, &stmt, &tail);
         if (rc != SQLITE_OK)
             fail(h.db, rc, sql);
         if (!stmt)
@@ -409,8 +429,8 @@ qint64 SqliteConnection::doBulkInsert(const QString& table, const QStringList& c
             .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    int rc =
-        sqlite3_prepare_v2(h.db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    const char* unused = nullptr;
+    int rc = prepare(h.db, utf8.constData(), utf8.constData() + utf8.size(), &stmt, &unused);
     if (rc != SQLITE_OK)
         fail(h.db, rc, sql);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
