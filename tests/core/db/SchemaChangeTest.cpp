@@ -99,18 +99,43 @@ protected:
     Neighbour other;
 };
 
-TEST_F(SchemaChangeTest, ASearchThroughTheFullTextTableOutlastsANeighbourChangingTheSchema)
+// The grades whose code is A1, read through the full-text table.
+std::vector<db::Connection::Row> gradesWithCodeA1(db::Connection& connection)
+{
+    return connection.rows(QStringLiteral(
+        "SELECT key_int FROM vse WHERE key_int IN (SELECT rowid FROM vse_wer_codes WHERE "
+        "vse_wer_codes MATCH '\"A1\"') ORDER BY key_int"));
+}
+
+void expectGrades1And3(const std::vector<db::Connection::Row>& found)
+{
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0][0].toInt(), 1);
+    EXPECT_EQ(found[1][0].toInt(), 3);
+}
+
+// The first search of a connection connects the table while it is prepared.
+TEST_F(SchemaChangeTest, ASearchPreparedWhileTheNeighbourChangesTheSchemaGoesThrough)
 {
     auto ours = db::Connection::open(params);
     // More changes in a row than SQLite itself retries for, fewer than a real neighbour could
     // ever make while one statement is prepared.
     other.changesLeft = 4;
-    const auto found = ours->rows(QStringLiteral(
-        "SELECT key_int FROM vse WHERE key_int IN (SELECT rowid FROM vse_wer_codes WHERE "
-        "vse_wer_codes MATCH '\"A1\"') ORDER BY key_int"));
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0][0].toInt(), 1);
-    EXPECT_EQ(found[1][0].toInt(), 3);
+    expectGrades1And3(gradesWithCodeA1(*ours));
+    EXPECT_EQ(other.changesLeft, 0) << "the neighbour never got to change the schema";
+}
+
+// A later search is prepared on the schema it knows; its first step finds the schema changed,
+// SQLite prepares it again inside the step and connects the table anew.
+TEST_F(SchemaChangeTest, ASearchWhoseFirstStepFindsTheSchemaChangedGoesThrough)
+{
+    auto ours = db::Connection::open(params);
+    expectGrades1And3(gradesWithCodeA1(*ours));
+    ASSERT_EQ(
+        sqlite3_exec(other.db, "CREATE TABLE pracovni0 (x INTEGER)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    other.changesLeft = 4;
+    expectGrades1And3(gradesWithCodeA1(*ours));
     EXPECT_EQ(other.changesLeft, 0) << "the neighbour never got to change the schema";
 }
 

@@ -218,6 +218,29 @@ int prepare(sqlite3* db, const char* text, const char* end, sqlite3_stmt** stmt,
     return rc;
 }
 
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Prepares the first statement of the text, binds the parameters and takes the first step; *rc
+// is the result of the last call. A step that finds the schema changed prepares the statement
+// again inside SQLite, and the full-text table connected then can fail just as above: nothing
+// has been read or changed before the first step ends, so the whole start is repeated.
+Statement start(Handle& h, const char* text, const char* end, const char** tail,
+                const QVariantList& params, const QString& sql, int* rc)
+{
+    for (int attempt = 0;; ++attempt) {
+        sqlite3_stmt* raw = nullptr;
+        *rc = prepare(h.db, text, end, &raw, tail);
+        Statement stmt(raw, sqlite3_finalize);
+        if (*rc == SQLITE_OK && raw) {
+            if (!params.isEmpty())
+                bindAll(h.db, raw, params, sql);
+            *rc = sqlite3_step(raw);
+        }
+        if ((*rc & 0xff) != SQLITE_SCHEMA || attempt == SchemaRetries)
+            return stmt;
+    }
+}
+
 using RowSink = std::function<void(const Connection::Row&)>;
 using ColumnSink = std::function<void(const QStringList&)>;
 
@@ -235,15 +258,13 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
     int changed = 0;
     h.clock.start();
     while (tail < end) {
-        sqlite3_stmt* stmt = nullptr;
-        int rc = prepare(h.db, tail, end, &stmt, &tail);
-        if (rc != SQLITE_OK)
-            fail(h.db, rc, sql);
-        if (!stmt)
+        int rc = SQLITE_OK;
+        const Statement statement = start(h, tail, end, &tail, params, sql, &rc);
+        if (!statement && rc == SQLITE_OK)
             continue; // whitespace or a comment
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-        if (!params.isEmpty())
-            bindAll(h.db, stmt, params, sql);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            fail(h.db, rc, sql);
+        sqlite3_stmt* stmt = statement.get();
         const int n = sqlite3_column_count(stmt);
         if (columnSink && n > 0) {
             QStringList columns;
@@ -254,7 +275,7 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
         // One buffer for every row: a long listing does not allocate a vector per grade.
         Connection::Row row;
         row.reserve(static_cast<size_t>(n));
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             if (!sink)
                 continue;
             row.clear();
