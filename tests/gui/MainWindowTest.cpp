@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,6 +327,46 @@ TEST_F(MainWindowTest, SecondStartIsRefusedAndLeavesTheFirstAlone)
     EXPECT_TRUE(MessageBoxSeam::shown().isEmpty());
     ASSERT_NE(third.mainWindow(), nullptr);
     EXPECT_TRUE(third.mainWindow()->loginDialog()->isVisible());
+}
+
+// A data folder that cannot be written (simulated by names in it taken by plain files, or by a
+// file where the folder should be): the program starts all the same and says in one message
+// what it cannot do.
+TEST_F(MainWindowTest, ADataFolderThatCannotBeWrittenIsSaidOnceAndTheProgramStarts)
+{
+    ShellEnvironment env = environment();
+    for (const char* place : {"Temp", "Print"}) {
+        QFile file(QDir(env.dataFolder).filePath(QLatin1String(place)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ShellStartup partly(env);
+    EXPECT_TRUE(partly.start());
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    const QString said = MessageBoxSeam::shown().first().text;
+    EXPECT_TRUE(said.contains(app::txt(2951))) << said.toStdString();
+    EXPECT_TRUE(said.contains(app::txt(2953))) << said.toStdString();
+    EXPECT_FALSE(said.contains(app::txt(2952))) << said.toStdString();
+    EXPECT_FALSE(said.contains(app::txt(2956))) << said.toStdString();
+    ASSERT_NE(partly.mainWindow(), nullptr);
+    EXPECT_TRUE(partly.mainWindow()->loginDialog()->isVisible());
+}
+
+TEST_F(MainWindowTest, ADataFolderThatCannotBeMadeDoesNotPassForASecondStart)
+{
+    ShellEnvironment env = environment();
+    QDir(env.dataFolder).removeRecursively();
+    {
+        QFile file(env.dataFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ShellStartup unwritable(env);
+    EXPECT_TRUE(unwritable.start());
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    const QString said = MessageBoxSeam::shown().first().text;
+    EXPECT_NE(said, app::txt(421));
+    for (int text = 2951; text <= 2956; ++text)
+        EXPECT_TRUE(said.contains(app::txt(text))) << text << "\n" << said.toStdString();
+    EXPECT_NE(unwritable.mainWindow(), nullptr);
 }
 
 // F1 shows the guide in the program's own window (no browser needed), in the language in use,

@@ -18,8 +18,6 @@ struct SoakOptions {
     quint64 seed = 1;
     // Each workstation keeps its own data folder (its Temp/ files) under this one.
     QString dataFolder;
-    // The equivalents window handed marked grades runs its search by similarity now and then.
-    bool similaritySearch = true;
 };
 
 // What a run came to. It passed when nothing failed and nothing was left behind.

@@ -52,10 +52,6 @@ TEST_P(SoakTest, WorkstationsSideBySideFindWhatOneFindsAloneAndLeaveNothing)
     options.workstations = GetParam() == db::Backend::Postgres ? 4 : 2;
     options.seconds = 25;
     options.seed = 11;
-    // On the embedded store the search by similarity fails now and then while the other
-    // program changes the schema ("vtable constructor failed" on its full-text table): the
-    // ten-minute run of brex-soak shows it, and the short run leaves it out until it is mended.
-    options.similaritySearch = GetParam() == db::Backend::Postgres;
     const soak::SoakReport report = soak::runSoak(options);
     EXPECT_TRUE(report.passed()) << report.summary().toStdString();
     // Every kind of command ran: a soak that only opened windows would prove little.

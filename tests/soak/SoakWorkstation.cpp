@@ -236,8 +236,9 @@ void SoakWorkstation::handOverToEquivalents(const results::HandOver& marks)
                      [this](const QString& description) { fail(description); });
     if (window->openFromMarks(marks) != equivalents::EquivalentsWindow::Outcome::Found)
         return;
-    // The search itself is cheap on a soak database; it builds the window's found tables.
-    if (m_options.similaritySearch && m_random.bounded(2) == 0 &&
+    // The search by similarity, now and then: cheap on a soak database, it builds the window's
+    // found tables through the full-text table while the neighbours change the schema.
+    if (m_random.bounded(2) == 0 &&
         window->Ekviv({}) == equivalents::EquivalentsWindow::Outcome::Failed)
         return;
     m_windows.push_back(std::move(window));

@@ -19,4 +19,10 @@ bool SingleInstance::tryAcquire()
     return m_lock.tryLock(0);
 }
 
+bool SingleInstance::cannotLock() const
+{
+    return !m_lock.isLocked() && m_lock.error() != QLockFile::NoError &&
+           m_lock.error() != QLockFile::LockFailedError;
+}
+
 } // namespace app

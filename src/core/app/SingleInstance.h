@@ -17,6 +17,9 @@ public:
     // True when no other copy runs; this one then holds the lock until it goes.
     bool tryAcquire();
     bool isHeld() const { return m_lock.isLocked(); }
+    // The lock file could not be made at all (a data folder that cannot be written): whether
+    // another copy runs cannot be told, and the program goes on rather than refuse to start.
+    bool cannotLock() const;
 
     static QString lockFileName() { return QStringLiteral("brex.lock"); }
 

@@ -1,6 +1,7 @@
 #include "ShellStartup.h"
 
 #include "MdiBrex.h"
+#include "app/DataFolderAccess.h"
 #include "app/Settings.h"
 #include "app/SystemServices.h"
 #include "app/TextTable.h"
@@ -29,7 +30,7 @@ bool ShellStartup::start()
     settings.applyStartupOverrides();
 
     m_instance = std::make_unique<app::SingleInstance>(m_env.dataFolder);
-    if (!m_instance->tryAcquire()) {
+    if (!m_instance->tryAcquire() && !m_instance->cannotLock()) {
         ShowMessage(nullptr, app::txt(421), 0, QString());
         m_instance.reset();
         return false;
@@ -41,6 +42,13 @@ bool ShellStartup::start()
         // program still works, so it says so once and goes on.
         ShowMessage(nullptr, app::txt(2621));
     }
+
+    // A data folder that cannot be written does not stop the program: it says once what it
+    // cannot do, rather than each window failing on its own.
+    const QString dataFolderProblem = app::dataFolderProblemMessage(
+        m_env.dataFolder, app::unwritableDataFolderUses(m_env.dataFolder));
+    if (!dataFolderProblem.isEmpty())
+        ShowMessage(nullptr, dataFolderProblem);
 
     m_main = std::make_unique<MdiBrex>(m_env);
     m_main->startUp();

@@ -230,6 +230,49 @@ private:
     int m_count;
 };
 
+// How often a statement is prepared again when another program changed the schema meanwhile.
+constexpr int SchemaRetries = 20;
+
+// Prepares the first statement of the text. A full-text table is connected while a statement
+// naming it is prepared, and connecting reads the table's own records: when another program
+// creates or drops a table (a working object) between the two, the read finds the schema
+// changed and the prepare fails (reported as "vtable constructor failed"). SQLite prepares again
+// only once by itself; a busy neighbour can change the schema again meanwhile. Preparing has no
+// effect on the data, so it is simply repeated on the new schema.
+int prepare(sqlite3* db, const char* text, const char* end, sqlite3_stmt** stmt, const char** tail)
+{
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= SchemaRetries; ++attempt) {
+        rc = sqlite3_prepare_v2(db, text, static_cast<int>(end - text), stmt, tail);
+        if ((rc & 0xff) != SQLITE_SCHEMA)
+            break;
+    }
+    return rc;
+}
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Prepares the first statement of the text, binds the parameters and takes the first step; *rc
+// is the result of the last call. A step that finds the schema changed prepares the statement
+// again inside SQLite, and the full-text table connected then can fail just as above: nothing
+// has been read or changed before the first step ends, so the whole start is repeated.
+Statement start(Handle& h, const char* text, const char* end, const char** tail,
+                const QVariantList& params, const QString& sql, int* rc)
+{
+    for (int attempt = 0;; ++attempt) {
+        sqlite3_stmt* raw = nullptr;
+        *rc = prepare(h.db, text, end, &raw, tail);
+        Statement stmt(raw, sqlite3_finalize);
+        if (*rc == SQLITE_OK && raw) {
+            if (!params.isEmpty())
+                bindAll(h.db, raw, params, sql);
+            *rc = sqlite3_step(raw);
+        }
+        if ((*rc & 0xff) != SQLITE_SCHEMA || attempt == SchemaRetries)
+            return stmt;
+    }
+}
+
 using RowSink = Connection::FieldSink;
 using ColumnSink = std::function<void(const QStringList&)>;
 
@@ -247,15 +290,13 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
     int changed = 0;
     h.clock.start();
     while (tail < end) {
-        sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(h.db, tail, static_cast<int>(end - tail), &stmt, &tail);
-        if (rc != SQLITE_OK)
-            fail(h.db, rc, sql);
-        if (!stmt)
+        int rc = SQLITE_OK;
+        const Statement statement = start(h, tail, end, &tail, params, sql, &rc);
+        if (!statement && rc == SQLITE_OK)
             continue; // whitespace or a comment
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-        if (!params.isEmpty())
-            bindAll(h.db, stmt, params, sql);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            fail(h.db, rc, sql);
+        sqlite3_stmt* stmt = statement.get();
         const int n = sqlite3_column_count(stmt);
         if (columnSink && n > 0) {
             QStringList columns;
@@ -264,7 +305,7 @@ int run(Handle& h, const QString& sql, const QVariantList& params, const RowSink
             columnSink(columns);
         }
         const StatementFields fields(stmt);
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             if (sink)
                 sink(fields);
         }
@@ -439,8 +480,8 @@ qint64 SqliteConnection::doBulkInsert(const QString& table, const QStringList& c
             .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    int rc =
-        sqlite3_prepare_v2(h.db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    const char* unused = nullptr;
+    int rc = prepare(h.db, utf8.constData(), utf8.constData() + utf8.size(), &stmt, &unused);
     if (rc != SQLITE_OK)
         fail(h.db, rc, sql);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
