@@ -40,6 +40,7 @@ double clockSeconds(clockid_t clock)
 
 struct Run {
     double seconds = -1;
+    double cpuSeconds = 0;
     long peakKb = 0;
 };
 
@@ -83,6 +84,7 @@ Run runOnce(const QStringList& command, const QStringList& environment, const QS
                               ? processorSeconds(usage)
                               : static_cast<double>(clock.nsecsElapsed()) / 1e9;
             run.peakKb = usage.ru_maxrss;
+            run.cpuSeconds = processorSeconds(usage);
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -135,29 +137,74 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-Timing timeProgram(const QStringList& command, int runs, const QStringList& environment,
-                   const std::function<void()>& beforeEach)
+Trials::Trials(Program program) : m_program(std::move(program))
 {
     QTemporaryFile output;
+    output.setAutoRemove(false);
     output.open();
-    Timing timing;
-    if (beforeEach)
-        beforeEach();
-    if (runOnce(command, environment, output.fileName()).seconds < 0)
-        return timing;
-    timing.lines = linesOf(output.fileName());
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i) {
-        if (beforeEach)
-            beforeEach();
-        const Run run = runOnce(command, environment, output.fileName());
-        if (run.seconds < 0)
-            return timing;
-        seconds.push_back(run.seconds);
-        timing.peakMb = std::max(timing.peakMb, run.peakKb / 1024);
+    m_output = output.fileName();
+}
+
+Trials::~Trials()
+{
+    QFile::remove(m_output);
+}
+
+bool Trials::once(bool counted)
+{
+    if (m_failed)
+        return false;
+    if (m_program.beforeEach)
+        m_program.beforeEach();
+    const double otherBefore = m_program.otherCpu ? m_program.otherCpu() : 0;
+    const Run run = runOnce(m_program.command, m_program.environment, m_output);
+    if (run.seconds < 0) {
+        m_failed = true;
+        return false;
     }
-    timing.seconds = median(seconds);
+    if (!counted) {
+        m_lines = linesOf(m_output);
+        return true;
+    }
+    m_seconds.push_back(run.seconds);
+    m_cpu.push_back(run.cpuSeconds + (m_program.otherCpu ? m_program.otherCpu() - otherBefore : 0));
+    m_peakKb = std::max(m_peakKb, run.peakKb);
+    return true;
+}
+
+bool Trials::warmUp()
+{
+    return once(false);
+}
+
+bool Trials::run()
+{
+    return once(true);
+}
+
+Timing Trials::timing() const
+{
+    Timing timing;
+    timing.lines = m_lines;
+    if (m_failed || m_seconds.empty())
+        return timing;
+    timing.seconds = median(m_seconds);
+    timing.cpuSeconds = median(m_cpu);
+    timing.peakMb = m_peakKb / 1024;
     return timing;
+}
+
+Timing timeProgram(const QStringList& command, int runs, const QStringList& environment,
+                   const std::function<void()>& beforeEach, const std::function<double()>& otherCpu)
+{
+    Trials trials({command, environment, beforeEach, otherCpu});
+    if (!trials.warmUp())
+        return {};
+    for (int i = 0; i < runs; ++i) {
+        if (!trials.run())
+            break;
+    }
+    return trials.timing();
 }
 
 double timeStep(int runs, const std::function<void()>& step)

@@ -22,9 +22,11 @@ void useClock(Clock clock);
 Clock clockInUse();
 
 struct Timing {
-    double seconds = -1; // the median; negative when the runs failed
-    long peakMb = 0;     // the largest resident size of one run
-    int lines = 0;       // lines the program wrote (of the first run)
+    double seconds = -1;    // the median; negative when the runs failed
+    double cpuSeconds = -1; // the median processor time (user and system) of the program, and of
+                            // the server's work for it where the caller can tell that
+    long peakMb = 0;        // the largest resident size of one run
+    int lines = 0;          // lines the program wrote (of the first run)
     bool ok() const { return seconds >= 0; }
 };
 
@@ -37,12 +39,46 @@ struct Figure {
     std::optional<bool> met;
 };
 
-// Runs the program `runs` times after one run that is not counted; its output goes to a file
-// whose lines are counted. `environment` entries are "NAME=value" added to this process's.
-// `beforeEach`, when given, runs before every run, untimed (to put back what a run changed).
+// A program to time: its command, "NAME=value" entries added to this process's environment,
+// what runs before every run, untimed (to put back what a run changed), and a running total of
+// processor seconds spent elsewhere for it (a database server's), whose growth during a run
+// counts to the run's processor time.
+struct Program {
+    QStringList command;
+    QStringList environment;
+    std::function<void()> beforeEach;
+    std::function<double()> otherCpu;
+};
+
+// The runs of one program, gathered into a Timing; its output goes to a file whose lines are
+// counted. Two programs whose runs take turns meet the same load of a shared machine.
+class Trials
+{
+public:
+    explicit Trials(Program program);
+    ~Trials();
+    // One run not counted (it reads the files in); false when it failed.
+    bool warmUp();
+    // One counted run; false when it failed, after which the timing stays failed.
+    bool run();
+    Timing timing() const;
+
+private:
+    bool once(bool counted);
+    Program m_program;
+    QString m_output;
+    bool m_failed = false;
+    int m_lines = 0;
+    long m_peakKb = 0;
+    std::vector<double> m_seconds;
+    std::vector<double> m_cpu;
+};
+
+// Runs the program `runs` times after one run that is not counted.
 Timing timeProgram(const QStringList& command, int runs,
                    const QStringList& environment = QStringList(),
-                   const std::function<void()>& beforeEach = {});
+                   const std::function<void()>& beforeEach = {},
+                   const std::function<double()>& otherCpu = {});
 
 // The median of `runs` timings of a step of this process.
 double timeStep(int runs, const std::function<void()>& step);

@@ -70,10 +70,10 @@ QStringList ReferenceShell::scriptCommand(const QStringList& commands) const
     return command;
 }
 
-Timing ReferenceShell::runScript(const QStringList& commands, int runs,
-                                 const std::function<void()>& beforeEach) const
+Program ReferenceShell::script(const QStringList& commands, std::function<void()> beforeEach,
+                               std::function<double()> otherCpu) const
 {
-    return timeProgram(scriptCommand(commands), runs, m_environment, beforeEach);
+    return {scriptCommand(commands), m_environment, std::move(beforeEach), std::move(otherCpu)};
 }
 
 bool ReferenceShell::execute(const QStringList& commands) const

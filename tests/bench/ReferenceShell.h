@@ -21,9 +21,9 @@ public:
     // The shell from its start to its exit.
     Timing run(const QString& sql, int runs) const;
     // Several statements or shell commands (".import", "\copy") in one shell, in order; on
-    // PostgreSQL in one transaction.
-    Timing runScript(const QStringList& commands, int runs,
-                     const std::function<void()>& beforeEach = {}) const;
+    // PostgreSQL in one transaction; as a program to time in turns with another.
+    Program script(const QStringList& commands, std::function<void()> beforeEach = {},
+                   std::function<double()> otherCpu = {}) const;
     // The same once, untimed; whether the shell succeeded.
     bool execute(const QStringList& commands) const;
     // The statement alone, timed by the shell itself (the median of `runs` runs after one more).

@@ -4,7 +4,10 @@
 #include "support/QtPrinting.h"
 #include "support/TestDatabase.h"
 
+#include "app/Settings.h"
+
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using clitest::CliRun;
@@ -89,6 +92,38 @@ TEST_P(PackageCommandsTest, VerifyChecksTheSignatureWithoutADatabase)
     EXPECT_NE(otherKey.status, 0);
     EXPECT_TRUE(otherKey.err.contains(QLatin1String("refused (signature)")))
         << qPrintable(otherKey.err);
+}
+
+// The key a package must be signed with is a setting: without --public-key the release key of
+// its default refuses a package of another maker, and the maker's key stored in the settings
+// takes it.
+TEST_P(PackageCommandsTest, WithoutAKeyGivenTheKeyOfTheSettingsDecides)
+{
+    if (!server)
+        return;
+    const QTemporaryDir config;
+    const QByteArray kept = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&kept] {
+        if (kept.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", kept);
+    });
+    const QString descriptor = QDir(packageFolder()).filePath(QStringLiteral("aktual.zaf"));
+    const QStringList verify = {QStringLiteral("--lang"), QStringLiteral("en"),
+                                QStringLiteral("package"), QStringLiteral("verify"), descriptor};
+
+    ASSERT_NE(app::Settings().value(app::SettingKey::UpdatePublicKey), publicKey);
+    const CliRun byDefault = runCli(std::nullopt, verify);
+    EXPECT_NE(byDefault.status, 0);
+    EXPECT_TRUE(byDefault.err.contains(QLatin1String("refused (signature)")))
+        << qPrintable(byDefault.err);
+
+    app::Settings().setValue(app::SettingKey::UpdatePublicKey, publicKey);
+    const CliRun stored = runCli(std::nullopt, verify);
+    ASSERT_EQ(stored.status, 0) << qPrintable(stored.err);
+    EXPECT_TRUE(stored.out.trimmed().endsWith(QLatin1String("\tsigned"))) << qPrintable(stored.out);
 }
 
 TEST_P(PackageCommandsTest, PackageIsAppliedFromDiskHttpAndFtp)

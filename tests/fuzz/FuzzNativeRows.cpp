@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -23,9 +24,14 @@ const update::PackageTable& everyType()
     return table;
 }
 
-} // namespace
+// The rows read with their values, or only checked: both stop at the same row for the same
+// reason, since a package is checked without its values and then loaded with them.
+struct Outcome {
+    qint64 rows = 0;
+    QString refusal;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+template <typename Step> Outcome readAll(const uint8_t* data, size_t size, const Step& step)
 {
     // The source gives its bytes in uneven pieces, as an archive does.
     size_t at = 0;
@@ -36,11 +42,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return static_cast<qint64>(piece);
     };
     update::NativeRowReader reader(everyType(), source, QStringLiteral("data.s00"));
-    std::vector<QVariant> row;
+    Outcome outcome;
     try {
-        while (reader.next(row)) {
+        while (step(reader)) {
         }
-    } catch (const update::UpdateRefused&) {
+    } catch (const update::UpdateRefused& e) {
+        outcome.refusal = e.detail();
     }
+    outcome.rows = reader.rowsRead();
+    return outcome;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<QVariant> row;
+    const Outcome read =
+        readAll(data, size, [&row](update::NativeRowReader& r) { return r.next(row); });
+    const Outcome checked =
+        readAll(data, size, [](update::NativeRowReader& r) { return r.skip(); });
+    if (read.rows != checked.rows || read.refusal != checked.refusal)
+        std::abort();
     return 0;
 }

@@ -142,14 +142,15 @@ bool NativeRowReader::take(char* out, qint64 n, bool endAllowed)
             }
         }
         const qint64 step = std::min(n - done, static_cast<qint64>(m_buffer.size()) - m_at);
-        std::memcpy(out + done, m_buffer.constData() + m_at, static_cast<size_t>(step));
+        if (out)
+            std::memcpy(out + done, m_buffer.constData() + m_at, static_cast<size_t>(step));
         m_at += step;
         done += step;
     }
     return true;
 }
 
-QVariant NativeRowReader::readField(const PackageColumn& column)
+QVariant NativeRowReader::readField(const PackageColumn& column, bool keep)
 {
     char prefix[4];
     const Prefix kind = prefixOf(column);
@@ -166,7 +167,7 @@ QVariant NativeRowReader::readField(const PackageColumn& column)
         }
         char bytes[8];
         take(bytes, fixed, false);
-        return fixedValue(column.type, bytes);
+        return keep ? fixedValue(column.type, bytes) : QVariant();
     }
     quint32 length = 0;
     bool isNull = false;
@@ -190,6 +191,12 @@ QVariant NativeRowReader::readField(const PackageColumn& column)
             damaged(QStringLiteral("column %1 may not be NULL").arg(column.name));
         return QVariant();
     }
+    if (!keep) {
+        take(nullptr, length, false);
+        if (column.type != PackageType::Image && length % 2 != 0)
+            damaged(QStringLiteral("column %1 has an odd number of text bytes").arg(column.name));
+        return QVariant();
+    }
     // Grown as the bytes arrive: a damaged length costs no more memory than the file holds.
     m_scratch.resize(0);
     while (static_cast<quint32>(m_scratch.size()) < length) {
@@ -203,21 +210,37 @@ QVariant NativeRowReader::readField(const PackageColumn& column)
     if (length % 2 != 0)
         damaged(QStringLiteral("column %1 has an odd number of text bytes").arg(column.name));
     QString text(static_cast<qsizetype>(length / 2), Qt::Uninitialized);
-    for (quint32 i = 0; i < length / 2; ++i)
-        text[i] = QChar(qFromLittleEndian<quint16>(m_scratch.constData() + 2 * i));
+    qFromLittleEndian<quint16>(m_scratch.constData(), length / 2, text.data());
     return QVariant(text);
 }
 
-bool NativeRowReader::next(std::vector<QVariant>& row)
+bool NativeRowReader::rowAhead()
 {
-    row.resize(m_table.columns.size());
     // The end of the file may come only where a row would start.
     char first;
     if (!take(&first, 1, true))
         return false;
     --m_at; // the byte stays in the buffer: take() always reads into it before returning
+    return true;
+}
+
+bool NativeRowReader::next(std::vector<QVariant>& row)
+{
+    row.resize(m_table.columns.size());
+    if (!rowAhead())
+        return false;
     for (size_t i = 0; i < m_table.columns.size(); ++i)
-        row[i] = readField(m_table.columns[i]);
+        row[i] = readField(m_table.columns[i], true);
+    ++m_rows;
+    return true;
+}
+
+bool NativeRowReader::skip()
+{
+    if (!rowAhead())
+        return false;
+    for (const PackageColumn& column : m_table.columns)
+        readField(column, false);
     ++m_rows;
     return true;
 }

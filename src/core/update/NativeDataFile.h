@@ -28,12 +28,19 @@ public:
 
     // Fills `row` with the next row; false after the last.
     bool next(std::vector<QVariant>& row);
+    // Passes over the next row checked exactly as next() checks it, without making its values:
+    // the check of a whole package before anything changes costs little more than unpacking.
+    bool skip();
     qint64 rowsRead() const { return m_rows; }
 
 private:
-    // Exactly n bytes, or false at a clean end (only before a row's first field).
+    // Whether a row starts here: false at a clean end of the file.
+    bool rowAhead();
+    // Exactly n bytes into `out` (or passed over when it is null), or false at a clean end
+    // (only before a row's first field).
     bool take(char* out, qint64 n, bool endAllowed);
-    QVariant readField(const PackageColumn& column);
+    // The field's value; an invalid value without `keep` (the field checked and passed over).
+    QVariant readField(const PackageColumn& column, bool keep);
     [[noreturn]] void damaged(const QString& why) const;
 
     const PackageTable& m_table;

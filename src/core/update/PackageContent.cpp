@@ -55,12 +55,29 @@ QString dataFileName(int table)
     return QStringLiteral("data.s%1").arg(table, 2, 10, QLatin1Char('0'));
 }
 
-bool nextRowOrCancel(NativeRowReader& reader, std::vector<QVariant>& row,
-                     const std::atomic<bool>* cancel)
+namespace
+{
+
+void askCancel(const NativeRowReader& reader, const std::atomic<bool>* cancel)
 {
     if (cancel && (reader.rowsRead() & 0xFFF) == 0 && cancel->load())
         throw UpdateRefused(Refusal::Cancelled);
+}
+
+} // namespace
+
+bool nextRowOrCancel(NativeRowReader& reader, std::vector<QVariant>& row,
+                     const std::atomic<bool>* cancel)
+{
+    askCancel(reader, cancel);
     return reader.next(row);
+}
+
+void checkRowsOrCancel(NativeRowReader& reader, const std::atomic<bool>* cancel)
+{
+    do
+        askCancel(reader, cancel);
+    while (reader.skip());
 }
 
 PackageContent readPackageContent(const PackageFiles& files, const ContentHandlers& handlers)
@@ -92,17 +109,14 @@ PackageContent readPackageContent(const PackageFiles& files, const ContentHandle
     if (handlers.statements)
         handlers.statements(content);
 
-    std::vector<QVariant> row;
     for (int i = 0; i < static_cast<int>(content.tables.size()); ++i) {
         expectEntry(entry, dataFileName(i));
         const PackageTable& table = content.tables[static_cast<size_t>(i)];
         NativeRowReader reader(table, archive.entryData(), entry);
-        if (handlers.data) {
+        if (handlers.data)
             handlers.data(table, reader);
-        } else {
-            while (nextRowOrCancel(reader, row, handlers.cancel)) {
-            }
-        }
+        else
+            checkRowsOrCancel(reader, handlers.cancel);
         content.rows.push_back(reader.rowsRead());
         entry = archive.nextEntry();
     }

@@ -41,5 +41,7 @@ PackageContent readPackageContent(const PackageFiles& files, const ContentHandle
 // A reader's rows with the cancel asked every few thousand rows.
 bool nextRowOrCancel(NativeRowReader& reader, std::vector<QVariant>& row,
                      const std::atomic<bool>* cancel);
+// Every row of a reader checked and passed over, the cancel asked as above.
+void checkRowsOrCancel(NativeRowReader& reader, const std::atomic<bool>* cancel);
 
 } // namespace update

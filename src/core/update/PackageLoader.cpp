@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "data/DataSchema.h"
 #include "data/PerformedUpdates.h"
+#include "data/SimilarityCodeIndex.h"
 #include "data/SystemSchema.h"
 #include "data/TrigramIndex.h"
 #include "db/Catalog.h"
@@ -55,6 +56,38 @@ void loadTable(db::Connection& c, const PackageTable& table, NativeRowReader& re
     c.bulkInsert(table.name, table.columnNames(),
                  [&](db::Connection::Row& row) { return nextRowOrCancel(reader, row, cancel); });
 }
+
+// While the update runs, the embedded store keeps a larger page cache: the pages of the tables
+// being filled and the sorts of the index builds stay in memory instead of being written out and
+// read back many times. Its own small cache comes back however the update ends.
+class LoadingCache
+{
+public:
+    explicit LoadingCache(db::Connection& c) : m_connection(c)
+    {
+        if (c.backend() != db::Backend::Sqlite)
+            return;
+        m_kept = c.scalar(QStringLiteral("PRAGMA cache_size"));
+        c.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(LoadingCacheKb));
+    }
+    ~LoadingCache()
+    {
+        if (!m_kept.isValid())
+            return;
+        try {
+            m_connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(m_kept.toLongLong()));
+        } catch (const db::DbError&) {
+        }
+    }
+    LoadingCache(const LoadingCache&) = delete;
+    LoadingCache& operator=(const LoadingCache&) = delete;
+
+private:
+    // An index build sorts in as much memory again: both stay well below the update's budget.
+    static constexpr int LoadingCacheKb = 32 << 10;
+    db::Connection& m_connection;
+    QVariant m_kept;
+};
 
 void checkProgramVersion(const PackageContent& content)
 {
@@ -112,6 +145,7 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
             c.execute(QStringLiteral("CREATE TABLE %1 (Action VARCHAR(20))").arg(marker));
 
         tell(observer, 634_txt, 3);
+        const LoadingCache cache(c);
         db::Transaction transaction(c);
         data::schema::ensureUpdatesTable(c);
         dropData(c);
@@ -131,8 +165,11 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
         tell(observer, 636_txt, 7);
         for (const PackageIndex& index : result.content.indexes)
             c.execute(createIndexSql(index));
+        // The text indexes a login would otherwise make at its start.
         if (hasColumn(result.content, QStringLiteral("vse"), QStringLiteral("znac_s")))
             data::ensureTrigramIndex(c);
+        if (hasColumn(result.content, QStringLiteral("vse"), QStringLiteral("wer")))
+            data::ensureSimilarityCodeIndex(c);
         if (data::schema::missingGradeTable(c).isEmpty())
             data::schema::ensureGradesWithComposition(c, kind);
         c.execute(QStringLiteral("INSERT INTO AktualHotovo (Provedeno) VALUES (?)"),

@@ -4,6 +4,7 @@
 
 #include "app/Presence.h"
 #include "data/PerformedUpdates.h"
+#include "data/SimilarityCodeIndex.h"
 #include "data/SystemSchema.h"
 #include "db/Catalog.h"
 #include "update/PackageBuilder.h"
@@ -106,14 +107,20 @@ TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
     // The program's own tables stay with their rows; the data are the source's, row for row.
     for (const char* kept : {"ver:1:", "prihlaseni:1:", "oznacen:0:", "aktualhotovo:1:"})
         EXPECT_TRUE(after.contains(QLatin1String(kept))) << kept;
+    // The embedded store's index of similarity codes is made in the same step, as a login
+    // would make it; its tables are the index, not data of the source.
     QStringList dataOnly;
     for (const QString& t : after.split(QLatin1Char(' '))) {
         if (!t.startsWith(QLatin1String("ver:")) && !t.startsWith(QLatin1String("prihlaseni:")) &&
             !t.startsWith(QLatin1String("oznacen:")) &&
-            !t.startsWith(QLatin1String("aktualhotovo:")))
+            !t.startsWith(QLatin1String("aktualhotovo:")) &&
+            !t.startsWith(data::similarityCodeTableName()))
             dataOnly << t;
     }
     EXPECT_EQ(dataOnly.join(QLatin1Char(' ')), expected);
+    if (connection->backend() == db::Backend::Sqlite) {
+        EXPECT_TRUE(db::Catalog(*connection).tableExists(data::similarityCodeTableName()));
+    }
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT Provedeno FROM AktualHotovo")).toString(),
               QStringLiteral("2026-11"));
     // The working views of the old data are gone, the joined grade view is there again.
@@ -265,6 +272,21 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
          {{"str.txt", table},
           {"idx.txt", index},
           {"data.s00", QByteArray("\xFF\xFF", 2) + row.mid(8)}},
+         Refusal::DataFile},
+        {"a text of an odd number of bytes",
+         {{"str.txt", table},
+          {"idx.txt", index},
+          {"data.s00", row.left(8) + QByteArray("\x03\x00\x00\x00x\0y", 7)}},
+         Refusal::DataFile},
+        {"a code longer than its column",
+         {{"str.txt", table},
+          {"idx.txt", index},
+          {"data.s00", QByteArray("\x16\x00", 2) + QByteArray(22, 'A') + row.mid(8)}},
+         Refusal::DataFile},
+        {"a text whose length runs past the end of the file",
+         {{"str.txt", table},
+          {"idx.txt", index},
+          {"data.s00", row.left(8) + QByteArray("\x64\x00\x00\x00x\0", 6)}},
          Refusal::DataFile},
         {"a data file missing", {{"str.txt", table}, {"idx.txt", index}}, Refusal::ArchiveEntry},
         {"rows the unique index refuses",

@@ -4,6 +4,9 @@
 #include "db/KeysetResultSet.h"
 #include "db/postgres/LibPq.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace db
 {
 
@@ -461,8 +464,17 @@ void appendCopyField(QByteArray& line, const QVariant& v)
     default:
         break;
     }
-    for (const char c : v.toString().toUtf8()) {
-        switch (c) {
+    // Runs without a character to escape, nearly every text, go in whole.
+    const QByteArray text = v.toString().toUtf8();
+    static constexpr char Special[] = {'\\', '\t', '\n', '\r', '\0'};
+    const char* run = text.constData();
+    const char* const end = run + text.size();
+    while (run != end) {
+        const char* special = std::find_first_of(run, end, std::begin(Special), std::end(Special));
+        line.append(run, special - run);
+        if (special == end)
+            break;
+        switch (*special) {
         case '\\':
             line += "\\\\";
             break;
@@ -475,11 +487,10 @@ void appendCopyField(QByteArray& line, const QVariant& v)
         case '\r':
             line += "\\r";
             break;
-        case '\0':
+        default: // NUL, which a text field cannot hold
             break;
-        default:
-            line += c;
         }
+        run = special + 1;
     }
 }
 
