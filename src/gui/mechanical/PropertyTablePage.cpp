@@ -119,13 +119,23 @@ void PropertyTablePage::resizeEvent(QResizeEvent* event)
     fitPropertyColumn();
 }
 
+void PropertyTablePage::showEvent(QShowEvent* event)
+{
+    // A page filled behind another tab had no width to share yet.
+    QWidget::showEvent(event);
+    fitPropertyColumn();
+}
+
 void PropertyTablePage::fitPropertyColumn()
 {
     // Long property names must not squeeze the value and the note below their captions on a
     // narrow table (a large screen scale): they wrap beyond a third of the table.
+    // Every name counts, also while the page is hidden behind another tab: the table itself
+    // would measure only the rows its (then empty) viewport shows.
     const int captions = m_table->horizontalHeader()->sectionSizeHint(0);
-    m_table->resizeColumnToContents(0);
-    const int names = std::max(captions, m_table->columnWidth(0));
+    int names = captions;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        names = std::max(names, m_table->sizeHintForIndex(m_table->model()->index(row, 0)).width());
     m_table->setColumnWidth(0,
                             std::max(captions, std::min(names, m_table->viewport()->width() / 3)));
     m_table->resizeRowsToContents();
