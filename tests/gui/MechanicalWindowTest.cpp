@@ -243,6 +243,14 @@ TEST_P(MechanicalWindowTest, EveryTabInEveryLanguage)
             QApplication::processEvents();
             SCOPED_TRACE(tag.toStdString() + " tab " + std::to_string(tab));
             guitest::expectNothingCutOffOrOverlapping(*window);
+            if (tab == frmMechTep::PropertiesTab) {
+                // The names are filled while the page hides behind another tab; shown, they
+                // get their width (up to a third of the table), not the first name's.
+                const QAbstractItemView* table = window->propertyPage()->table();
+                EXPECT_GE(window->propertyPage()->table()->columnWidth(0),
+                          std::min(table->sizeHintForColumn(0) - 1, // its grid line
+                                   table->viewport()->width() / 3));
+            }
             guitest::saveScreenshot(*main,
                                     QStringLiteral("mdiBREX_frmMechTep_%1_%2").arg(tag).arg(tab));
         }
