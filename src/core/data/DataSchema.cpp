@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 
+#include <optional>
 #include <vector>
 
 namespace data
@@ -370,12 +371,16 @@ QStringList dataIndexStatements(DatabaseKind)
 
 void ensureDataIndexes(db::Connection& connection, DatabaseKind)
 {
+    // Every start asks once; the tables are listed only when an index is missing.
     const db::Catalog catalog(connection);
     const QStringList present = catalog.listObjects(db::ObjectKind::Index);
-    const QStringList tables = catalog.listObjects(db::ObjectKind::Table);
+    std::optional<QStringList> tables;
     for (const Index& i : dataIndexes()) {
-        if (present.contains(QLatin1String(i.name), Qt::CaseInsensitive) ||
-            !tables.contains(QLatin1String(i.table), Qt::CaseInsensitive))
+        if (present.contains(QLatin1String(i.name), Qt::CaseInsensitive))
+            continue;
+        if (!tables)
+            tables = catalog.listObjects(db::ObjectKind::Table);
+        if (!tables->contains(QLatin1String(i.table), Qt::CaseInsensitive))
             continue;
         // Only faster reading is lost without it: a login that may not make indexes, or
         // another workstation making the same one, lets the work go on.
