@@ -105,32 +105,69 @@ QString standardSearchForm(const QString& kind, const QString& number)
            data::NormalizeDesignation(number.trimmed()) + StandardEnd;
 }
 
-QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
-                        const QString& countryCondition)
+namespace
+{
+
+// How the composition note and the material meaning reach a grade's row.
+enum class Texts { Joined, LookedUp };
+
+QString gradeTableSelect(data::DatabaseKind kind, const QString& jazykData,
+                         const QString& countryCondition, Texts texts)
 {
     const bool allCountries = countryCondition.trimmed().isEmpty();
+    // Both tables hold one row per key (unique indexes): a lookup gives what the join gives.
+    const bool lookedUp = texts == Texts::LookedUp;
+    const QString note = lookedUp
+                             ? QStringLiteral("(SELECT chemsloz.%1poznamka FROM chemsloz WHERE "
+                                              "chemsloz.cislo_int=vse.cislo_int) AS %1poznamka")
+                             : QStringLiteral("chemsloz.%1poznamka");
+    const QString meaning = lookedUp ? QStringLiteral("(SELECT mat.%1vyznam FROM mat WHERE "
+                                                      "mat.mat=vse.mat)")
+                                     : QStringLiteral("mat.%1vyznam");
     QString select;
     if (kind == data::DatabaseKind::Ferrous) {
-        select = QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,"
-                                "chemsloz.%1poznamka,%1vyznam FROM vse LEFT JOIN chemsloz ON "
-                                "vse.cislo_int=chemsloz.cislo_int LEFT JOIN mat ON vse.mat=mat.mat")
+        select = (QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,") +
+                  note + QLatin1Char(',') +
+                  (lookedUp ? meaning + QStringLiteral(" AS %1vyznam FROM vse")
+                            : QStringLiteral("%1vyznam FROM vse LEFT JOIN chemsloz ON "
+                                             "vse.cislo_int=chemsloz.cislo_int LEFT JOIN mat ON "
+                                             "vse.mat=mat.mat")))
                      .arg(jazykData);
     } else {
         // The table of chosen countries closes the semi-product with ") ", the view of all
         // countries with ")"; both are kept so that either compares with what it replaces.
         const QString close = allCountries ? QStringLiteral(")") : QStringLiteral(") ");
-        select =
-            QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,"
-                           "chemsloz.%1poznamka,mat.%1vyznam || ', (' || Polotovar.%1Vyznam || "
-                           "'%2' AS %1Vyznam FROM vse LEFT OUTER JOIN Polotovar ON vse.v = "
-                           "Polotovar.V LEFT OUTER JOIN chemsloz ON vse.cislo_int = "
-                           "chemsloz.cislo_int LEFT OUTER JOIN mat ON vse.mat = mat.mat")
-                .arg(jazykData, close);
+        select = (QStringLiteral("SELECT zeme,norma,norma_hl,znacka,znac,key_int,vse.cislo_int,") +
+                  note + QLatin1Char(',') + meaning +
+                  QStringLiteral(" || ', (' || Polotovar.%1Vyznam || '%2' AS %1Vyznam FROM vse "
+                                 "LEFT OUTER JOIN Polotovar ON vse.v = Polotovar.V") +
+                  (lookedUp ? QString()
+                            : QStringLiteral(" LEFT OUTER JOIN chemsloz ON vse.cislo_int = "
+                                             "chemsloz.cislo_int LEFT OUTER JOIN mat ON vse.mat = "
+                                             "mat.mat")))
+                     .arg(jazykData, close);
     }
     if (allCountries)
-        return orderedByCountry(select);
-    return orderedByCountry(select + QStringLiteral(" WHERE (") + countryCondition +
-                            QLatin1Char(')'));
+        return select;
+    return select + QStringLiteral(" WHERE (") + countryCondition + QLatin1Char(')');
+}
+
+} // namespace
+
+QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
+                        const QString& countryCondition)
+{
+    return orderedByCountry(gradeTableSelect(kind, jazykData, countryCondition, Texts::Joined));
+}
+
+QString gradeTableView(db::Backend backend, data::DatabaseKind kind, const QString& jazykData,
+                       const QString& countryCondition)
+{
+    // A server leaves a lookup of the select list until the rows are sorted and cut to a screen;
+    // a join it makes for every grade first: for a filter of the grade table, every grade the
+    // filter finds. The embedded store makes either for every row it sorts.
+    return gradeTableSelect(kind, jazykData, countryCondition,
+                            backend == db::Backend::Postgres ? Texts::LookedUp : Texts::Joined);
 }
 
 QString gradeSearchQuery(db::Backend backend, const QString& jazykData,

@@ -45,6 +45,11 @@ QString standardSearchForm(const QString& kind, const QString& number);
 QString gradeTableQuery(data::DatabaseKind kind, const QString& jazykData,
                         const QString& countryCondition);
 
+// The same rows and columns without the order, as the grade table's working view holds them
+// on the backend: the composition note and the material meaning may be read by lookups.
+QString gradeTableView(db::Backend backend, data::DatabaseKind kind, const QString& jazykData,
+                       const QString& countryCondition);
+
 // The grades of the chosen countries that meet a designation or standard condition, with
 // their material meaning; ordered by country and key. The backend decides how a pattern that
 // starts with a wildcard reads its trigram index.

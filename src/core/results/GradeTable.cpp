@@ -19,12 +19,6 @@ namespace
 // Making the base table of many countries takes long on a large database.
 constexpr int BuildTimeoutSeconds = 200;
 
-QString withoutOrder(const QString& statement)
-{
-    const QString order = orderClause(statement);
-    return order.isEmpty() ? statement : statement.left(statement.size() - order.size());
-}
-
 } // namespace
 
 GradeTable::GradeTable(WindowContext context, GradeTableCountries countries, QObject* parent)
@@ -76,9 +70,9 @@ QString GradeTable::BuildWorkingTable()
     // key, and the first screen comes at once however many grades the countries have.
     const bool all = m_countries.isAll();
     const QString name = all ? viewName() : tableName();
-    const QString select = withoutOrder(
-        data::gradeTableQuery(m_countries.kind(), context().jazykData,
-                              all ? QString() : data::countryList(m_countries.codes())));
+    const QString select =
+        data::gradeTableView(c.backend(), m_countries.kind(), context().jazykData,
+                             all ? QString() : data::countryList(m_countries.codes()));
     if (db::Catalog(c).tableExists(name))
         c.execute(dialect.dropObjectCascade(false, name)); // left by an older program
     c.execute(dialect.dropObjectCascade(true, name));

@@ -133,6 +133,30 @@ TEST_P(GradeQueriesTest, StandardSearchFindsKindNumberAndAdoptions)
             << c.kind << " / " << c.number;
 }
 
+// The grade table's working view, ordered, reads the rows and columns of the grade table's
+// statement, however its backend reads the composition note and the material meaning.
+void expectViewAsQuery(db::Connection& c, data::DatabaseKind kind)
+{
+    for (const QString& countries :
+         {QString(), data::countryCondition({QStringLiteral("DEU"), QStringLiteral("DAN")})}) {
+        for (const QString& language : {QString(), QStringLiteral("aj_")}) {
+            SCOPED_TRACE((countries + QLatin1Char('/') + language).toStdString());
+            const QString query = data::gradeTableQuery(kind, language, countries);
+            const QString view = data::gradeTableView(c.backend(), kind, language, countries) +
+                                 QStringLiteral(" ORDER BY zeme,key_int");
+            const auto columnsOf = [&c](const QString& statement) {
+                const auto result = c.openResult(statement);
+                QStringList names;
+                for (const QString& name : result->columnNames())
+                    names << name.toLower();
+                return names;
+            };
+            EXPECT_EQ(columnsOf(view), columnsOf(query));
+            EXPECT_EQ(c.rows(view), c.rows(query));
+        }
+    }
+}
+
 TEST_P(GradeQueriesTest, GradeTableShowsCompositionAndMaterialInTheLanguage)
 {
     auto result = connection->openResult(data::gradeTableQuery(
@@ -157,6 +181,7 @@ TEST_P(GradeQueriesTest, GradeTableShowsCompositionAndMaterialInTheLanguage)
 
     EXPECT_EQ(keysOf(data::gradeTableQuery(data::DatabaseKind::Ferrous, QString(), QString())),
               (Keys{1, 2, 3, 4, 5, 6, 7, 8}));
+    expectViewAsQuery(*connection, data::DatabaseKind::Ferrous);
 }
 
 TEST_P(GradeQueriesTest, NonFerrousGradeTableNamesTheSemiProduct)
@@ -186,6 +211,7 @@ TEST_P(GradeQueriesTest, NonFerrousGradeTableNamesTheSemiProduct)
     const auto all = rows(QString());
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1][8].toString(), QStringLiteral("Slitina AlMgSi, (Tvářené výrobky)"));
+    expectViewAsQuery(*nz, data::DatabaseKind::NonFerrous);
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(GradeQueriesTest);
