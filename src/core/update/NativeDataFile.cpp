@@ -131,6 +131,8 @@ bool NativeRowReader::take(char* out, qint64 n, bool endAllowed)
     qint64 done = 0;
     while (done < n) {
         if (m_at == m_buffer.size()) {
+            // Reserved at its size first: grown by resize() alone it would take twice that.
+            m_buffer.reserve(BufferBytes);
             m_buffer.resize(BufferBytes);
             const qint64 got = m_source(m_buffer.data(), BufferBytes);
             m_buffer.resize(got > 0 ? got : 0);

@@ -39,6 +39,8 @@ struct PackageArchiveReader::Volumes {
     {
         for (;;) {
             if (file.isOpen()) {
+                // Reserved at its size first: grown by resize() alone it would take twice that.
+                block.reserve(BlockBytes);
                 block.resize(BlockBytes);
                 const qint64 got = file.read(block.data(), BlockBytes);
                 if (got < 0) {

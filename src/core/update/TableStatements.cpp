@@ -4,44 +4,72 @@
 
 #include "db/Dialect.h"
 
-#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace update
 {
 namespace
 {
 
-// Identifiers of tables, columns and indexes: a letter or underscore, then letters, digits
-// and underscores, as the backends take them unquoted.
-bool isIdentifier(const QString& word)
+bool isWordCharacter(QChar c)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
-    return form.match(word).hasMatch();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+           c == u'_';
 }
 
-// The words and signs of one line; anything else in it refuses the line.
+// The longest name the backends keep whole.
+constexpr qsizetype MostIdentifierCharacters = 63;
+
+// Identifiers of tables, columns and indexes: a letter or underscore, then letters, digits
+// and underscores, as the backends take them unquoted.
+bool isIdentifier(QStringView word)
+{
+    if (word.isEmpty() || word.size() > MostIdentifierCharacters ||
+        (word.front() >= u'0' && word.front() <= u'9'))
+        return false;
+    return std::all_of(word.begin(), word.end(), isWordCharacter);
+}
+
+bool isSign(QChar c)
+{
+    return c == u'(' || c == u')' || c == u',' || c == u';' || c == u'.';
+}
+
+// Between the words only the plain spaces of a text file; a line is trimmed of every kind.
+bool isPlainSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// The words and signs of one line; anything else in it refuses the line. Scanned in one pass
+// and kept as pieces of the line: a statement file of a few megabytes may be one line of
+// hundreds of thousands of words.
 class Tokens
 {
 public:
     explicit Tokens(const QString& line) : m_line(line)
     {
-        static const QRegularExpression token(QStringLiteral("\\s*([A-Za-z0-9_]+|[(),;.])"));
+        const QStringView text = QStringView(m_line).trimmed();
         qsizetype at = 0;
-        QString text = line.trimmed();
         while (at < text.size()) {
-            const auto m = token.match(text, at, QRegularExpression::NormalMatch,
-                                       QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!m.hasMatch())
+            while (at < text.size() && isPlainSpace(text[at]))
+                ++at;
+            if (at == text.size() || !(isWordCharacter(text[at]) || isSign(text[at])))
                 refuse();
-            m_words << m.captured(1);
-            at = m.capturedEnd(0);
+            const qsizetype start = at++;
+            if (isWordCharacter(text[start])) {
+                while (at < text.size() && isWordCharacter(text[at]))
+                    ++at;
+            }
+            m_words.push_back(text.sliced(start, at - start));
         }
     }
 
     [[noreturn]] void refuse() const { throw UpdateRefused(Refusal::Statement, m_line.left(200)); }
     bool atEnd() const { return m_next >= m_words.size(); }
-    QString peek() const { return atEnd() ? QString() : m_words[m_next]; }
+    QStringView peek() const { return atEnd() ? QStringView() : m_words[m_next]; }
     bool peekIs(const char* word) const
     {
         return peek().compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -60,11 +88,11 @@ public:
     }
     QString identifier()
     {
-        const QString w = peek();
+        const QStringView w = peek();
         if (!isIdentifier(w))
             refuse();
         ++m_next;
-        return w;
+        return w.toString();
     }
     int number()
     {
@@ -85,8 +113,8 @@ public:
 
 private:
     QString m_line;
-    QStringList m_words;
-    qsizetype m_next = 0;
+    std::vector<QStringView> m_words; // pieces of m_line
+    size_t m_next = 0;
 };
 
 struct TypeName {
@@ -175,6 +203,21 @@ bool containsName(const QStringList& names, const QString& name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// Column names as the backends compare them, without regard to case: looked up in one step,
+// since a table or an index may list thousands of them.
+QString comparedName(const QString& name)
+{
+    return name.toLower();
+}
+
+QSet<QString> comparedColumnNames(const PackageTable& table)
+{
+    QSet<QString> names;
+    for (const PackageColumn& c : table.columns)
+        names.insert(comparedName(c.name));
+    return names;
+}
+
 } // namespace
 
 QStringList PackageTable::columnNames() const
@@ -208,6 +251,7 @@ PackageTable parseCreateTable(const QString& line)
     if (isSystemTable(table.name))
         tokens.refuse();
     tokens.expect("(");
+    QSet<QString> columnNames;
     do {
         if (tokens.accept("CONSTRAINT")) {
             table.keyName = tokens.identifier();
@@ -218,8 +262,9 @@ PackageTable parseCreateTable(const QString& line)
         }
         PackageColumn column;
         column.name = tokens.identifier();
-        if (containsName(table.columnNames(), column.name))
+        if (columnNames.contains(comparedName(column.name)))
             tokens.refuse();
+        columnNames.insert(comparedName(column.name));
         parseType(tokens, column);
         if (tokens.accept("NOT")) {
             tokens.expect("NULL");
@@ -234,7 +279,7 @@ PackageTable parseCreateTable(const QString& line)
     if (table.columns.empty())
         tokens.refuse();
     for (const QString& key : table.keyColumns) {
-        if (!containsName(table.columnNames(), key))
+        if (!columnNames.contains(comparedName(key)))
             tokens.refuse();
     }
     return table;
@@ -259,9 +304,10 @@ PackageIndex parseCreateIndex(const QString& line, const std::vector<PackageTabl
     if (!table)
         tokens.refuse();
     tokens.expect("(");
+    const QSet<QString> columnNames = comparedColumnNames(*table);
     do {
         QString column = tokens.identifier();
-        if (!containsName(table->columnNames(), column))
+        if (!columnNames.contains(comparedName(column)))
             tokens.refuse();
         if (tokens.accept("DESC"))
             column += QStringLiteral(" DESC");
