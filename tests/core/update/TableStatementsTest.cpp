@@ -60,11 +60,12 @@ TEST(TableStatementsTest, TableLinesReadOrAreRefused)
 }
 
 // A statement file of a few megabytes may be a single line. Reading it once took time growing
-// with the square of its words and columns: minutes for the line below, which now reads in a
-// moment, so the bound is far from both.
-TEST(TableStatementsTest, ALineOfAHundredThousandColumnsReadsInAMoment)
+// with the square of its words and columns: about a minute and a half for the line below,
+// which now reads in well under a second (a few under the sanitizers), so the bound is far
+// from both.
+TEST(TableStatementsTest, ALineOfTwentyThousandColumnsReadsInAMoment)
 {
-    constexpr int Columns = 100000;
+    constexpr int Columns = 20000;
     QStringList columns;
     QStringList names;
     for (int i = 0; i < Columns; ++i) {
