@@ -89,6 +89,7 @@ QString withoutIndexTerms(const QString& masked)
     static const QRegularExpression indexTerm(
         QStringLiteral(" AND (?:vse\\.\\w+ >= \\? AND vse\\.\\w+ < \\?"
                        "|vse\\.key_int IN \\(SELECT (?:rowid|key_int) FROM \\w+ WHERE [^()]*\\)"
+                       "|vse\\.key_int = ANY\\(ARRAY\\(SELECT key_int FROM \\w+ WHERE [^()]*\\)\\)"
                        "|vse\\.znac_s LIKE \\?)"
                        "| INDEXED BY \\w+"));
     return QString(masked).remove(indexTerm);

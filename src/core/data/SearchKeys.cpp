@@ -96,7 +96,7 @@ QString rangeOf(const QString& column, const QString& beginning)
 // kind (followed by the number's when the kind is whole) selects by norma_s; without one, the
 // number's fixed beginning selects by cislo_s. The marks occur in the data only where a standard,
 // its kind or its number begins, so the rows of the range include every row the pattern finds.
-QString standardRange(const Tokens& tokens)
+QString standardRange(const Tokens& tokens, db::Backend backend)
 {
     if (tokens.size() < 3 || !tokens[0].wildcard)
         return {};
@@ -116,8 +116,14 @@ QString standardRange(const Tokens& tokens)
     } else {
         return {};
     }
-    const auto within = [](const QString& condition) {
-        return QStringLiteral("vse.key_int IN (SELECT key_int FROM vse_normy WHERE %1)")
+    const auto within = [backend](const QString& condition) {
+        // The server would take the keys of the range and the pattern for independent and,
+        // expecting a handful of grades, scan them all with the pattern; an array of the keys
+        // makes it look the grades up by key.
+        return (backend == db::Backend::Postgres
+                    ? QStringLiteral("vse.key_int = ANY(ARRAY(SELECT key_int FROM vse_normy "
+                                     "WHERE %1))")
+                    : QStringLiteral("vse.key_int IN (SELECT key_int FROM vse_normy WHERE %1)"))
             .arg(condition);
     };
     if (!standard.isEmpty())
@@ -217,7 +223,7 @@ QString indexRangeOf(const QString& condition, db::Backend backend)
         return {};
     const Tokens& tokens = pattern->second;
     if (pattern->first == QLatin1String("norma_hl"))
-        return standardRange(tokens);
+        return standardRange(tokens, backend);
     const QString range =
         rangeOf(QStringLiteral("vse.znac_s"), fixedBeginning(tokens, 0, tokens.size()));
     return range.isEmpty() ? trigramTermOf(tokens, backend) : range;

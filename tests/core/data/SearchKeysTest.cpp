@@ -59,10 +59,10 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
         return data::indexRangeOf(data::designationCondition(QString::fromUtf8(typed), dots),
                                   backend);
     };
-    const auto standard = [](const char* kind, const char* number) {
+    const auto standard = [](const char* kind, const char* number,
+                             db::Backend backend = db::Backend::Sqlite) {
         return data::indexRangeOf(
-            data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number)),
-            db::Backend::Sqlite);
+            data::standardCondition(QString::fromUtf8(kind), QString::fromUtf8(number)), backend);
     };
     const auto keys = [](const QString& column, const QString& from, const QString& to) {
         return QStringLiteral("vse.key_int IN (SELECT key_int FROM vse_normy WHERE %1 >= '%2' "
@@ -103,6 +103,12 @@ TEST(SearchKeys, ConditionsWithAFixedBeginningGetAnIndexRange)
     EXPECT_EQ(standard("DIN", "17440"),
               keys(QStringLiteral("norma_s"), QStringLiteral("DIN") + N + QStringLiteral("17440|"),
                    QStringLiteral("DIN") + N + QStringLiteral("17440}")));
+    // The server is given the keys as an array, which it looks up by key.
+    EXPECT_EQ(standard("DIN", "17440", db::Backend::Postgres),
+              QStringLiteral("vse.key_int = ANY(ARRAY(SELECT key_int FROM vse_normy WHERE norma_s "
+                             ">= 'DIN") +
+                  N + QStringLiteral("17440|' AND norma_s < 'DIN") + N +
+                  QStringLiteral("17440}'))"));
     EXPECT_EQ(standard("čsn", ""), keys(QStringLiteral("norma_s"), QStringLiteral("ČSN") + N,
                                         QStringLiteral("ČSN") + QChar(9)));
     // A wildcard in the kind ends the range there; a kind that is all wildcard leaves the
