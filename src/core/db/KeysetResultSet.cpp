@@ -187,9 +187,15 @@ std::vector<ResultSet::Row> KeysetResultSet::fetchBlock(int first, int count)
     }
     if (!start)
         start = waitForStartOf(block);
-    if (start)
+    if (start) {
+        // Asked for no more rows than remain, a server that walks the index of the order stops at
+        // the last row of the result instead of walking on to the end of the index.
+        const int wanted = countKnown() ? std::min(count + 1, rowCount() - first) : count + 1;
+        if (wanted <= 0)
+            return {};
         return checked(block,
-                       m_source->rows(m_order.after(count + 1), m_order.afterParameters(*start)));
+                       m_source->rows(m_order.after(wanted), m_order.afterParameters(*start)));
+    }
     if (countKnown() && first >= rowCount())
         return {};
     return m_source->rows(m_order.at(first, count));
@@ -318,12 +324,10 @@ void KeysetResultSet::passOverKeys(Connection& connection)
         return;
     }
     // A server counts first, which is quick, and then hands over only every block's last key.
+    // The count is made known with the keys, as the embedded store's is: then the last screen is
+    // read forwards from the key that starts it. Read backwards from the end of the result, a
+    // filter whose rows lie far from that end makes the server walk past every row in between.
     const int total = connection.scalar(m_order.count()).toInt();
-    setRowCount(total);
-    {
-        const std::lock_guard lock(m_mutex); // a waiter sees the count before it sleeps
-    }
-    m_progress.notify_all();
     if (stopping())
         return;
     const size_t keys = m_keyColumns.size();
