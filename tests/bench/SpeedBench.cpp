@@ -10,7 +10,8 @@
 //     sources by similarity characters): brex-cli against the shell running the statements of
 //     the same fill and printing the same rows, and the first screen of the grades found.
 // Prints the rows of one Markdown table: grades, backend, benchmark, ours, best plan, ratio and
-// the goal.
+// the goal; with both backends on the wall clock, a second table sets PostgreSQL's figures beside
+// SQLite's for the same operation.
 //
 //   - the update from a package of the database's own rows: brex-cli against the shell loading
 //     the same rows (on request: it replaces the data).
@@ -51,10 +52,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace
@@ -81,15 +84,64 @@ struct Options {
     int runs = 5;
 };
 
+// Our figure of each benchmark on each backend, so that the server's can be set beside the
+// embedded store's for the same operation.
+class BackendFigures
+{
+public:
+    void add(db::Backend backend, const QString& benchmark, double seconds)
+    {
+        // A search names the memory it took, which differs between the backends.
+        static const QRegularExpression memory(QStringLiteral(", \\d+ MB\\)$"));
+        if (seconds > 0)
+            m_seconds[QString(benchmark).replace(memory, QStringLiteral(")"))][backend] = seconds;
+    }
+    // PostgreSQL against SQLite for every benchmark both ran; the goal is at most twice. The two
+    // compare only on the same clock: the server's work is never in our processor time.
+    void printComparison(qint64 grades, bool sameClock) const
+    {
+        bool header = false;
+        for (const auto& [benchmark, seconds] : m_seconds) {
+            const auto lite = seconds.find(db::Backend::Sqlite);
+            const auto server = seconds.find(db::Backend::Postgres);
+            if (lite == seconds.end() || server == seconds.end())
+                continue;
+            if (!sameClock) {
+                std::printf("\nPostgreSQL against SQLite: the SQLite figures are processor time; "
+                            "run without --processor-time to compare them.\n");
+                return;
+            }
+            if (!header) {
+                std::printf("\n| grades | backends | benchmark | PostgreSQL (s) | SQLite (s) | "
+                            "ratio | goal |\n|---|---|---|---:|---:|---:|---|\n");
+                header = true;
+            }
+            const double ratio = server->second / lite->second;
+            std::printf("| %s | PostgreSQL / SQLite | %s | %.3f | %.3f | %.2f | ≤ 2× %s |\n",
+                        qPrintable(QLocale(QLocale::English).toString(grades)),
+                        qPrintable(benchmark), server->second, lite->second, ratio,
+                        ratio <= 2 ? "met" : "**not met**");
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<QString, std::map<db::Backend, double>> m_seconds;
+};
+
 class Table
 {
 public:
-    Table(qint64 grades, QString backend) : m_grades(grades), m_backend(std::move(backend)) {}
+    Table(qint64 grades, QString backend, db::Backend kind, BackendFigures& figures)
+        : m_grades(grades), m_backend(std::move(backend)), m_kind(kind), m_figures(figures)
+    {
+    }
     // A ratio against the best plan; `limit` is the goal for the ratio, or for our seconds when
     // `absolute` is set.
     void row(const QString& benchmark, double ours, double best, const QString& goal,
              std::optional<bool> met) const
     {
+        m_figures.add(m_kind, benchmark, ours);
         const QString ratio =
             ours > 0 && best > 0 ? QString::number(ours / best, 'f', 2) : QStringLiteral("–");
         std::printf("| %s | %s | %s | %s | %s | %s | %s %s |\n",
@@ -115,6 +167,8 @@ private:
     }
     qint64 m_grades;
     QString m_backend;
+    db::Backend m_kind;
+    BackendFigures& m_figures;
 };
 
 // --- the data ---
@@ -728,6 +782,7 @@ int main(int argc, char** argv)
         backends.push_back(db::Backend::Sqlite);
     if (options.postgres)
         backends.push_back(db::Backend::Postgres);
+    BackendFigures figures;
     for (const db::Backend backend : backends) {
         const db::ConnectionParams server = serverOf(options, backend);
         ensureDatabase(server, options);
@@ -742,7 +797,8 @@ int main(int argc, char** argv)
         const Table table(options.grades,
                           backend == db::Backend::Postgres ? QStringLiteral("PostgreSQL")
                           : processorTime ? QStringLiteral("SQLite (processor time)")
-                                          : QStringLiteral("SQLite"));
+                                          : QStringLiteral("SQLite"),
+                          backend, figures);
         auto connection = db::Connection::open(server.withDatabase(Ferrous));
         prepareSession(*connection);
         if (!options.equivalentsOnly && !options.mechanicalOnly && !options.updateOnly) {
@@ -771,5 +827,6 @@ int main(int argc, char** argv)
                 table.row(f.name, f.ours, f.best, f.goal, f.met);
         }
     }
+    figures.printComparison(options.grades, !options.processorTime);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/TextTable.h"
 #include "data/GradeQueries.h"
 #include "data/WorkingObjects.h"
+#include "db/Catalog.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "results/ResultStatement.h"
@@ -57,10 +58,12 @@ int GradeSearch::run(const SearchCriteria& criteria, const QStringList& chosenCo
         dropTables();
         return 0;
     }
-    m_connection.execute(dialect.createTableAs(
-        m_compositionTable,
-        QStringLiteral("SELECT * FROM ocvse_ch WHERE cislo_int IN (SELECT cislo_int FROM ") +
-            m_workingTable + QStringLiteral(" WHERE cislo_int<>0)")));
+    // A view, so nothing is copied before the first screen: moving through the result reads
+    // one composition by its number, which the index of compositions finds.
+    m_connection.execute(
+        QStringLiteral("CREATE VIEW %1 AS SELECT * FROM ocvse_ch WHERE cislo_int IN (SELECT "
+                       "cislo_int FROM %2 WHERE cislo_int<>0)")
+            .arg(m_compositionTable, m_workingTable));
     m_hasResult = true;
     return found;
 }
@@ -100,8 +103,10 @@ QString GradeSearch::resultCaption(const SearchCriteria& criteria) const
 void GradeSearch::dropTables()
 {
     const db::Dialect& dialect = m_connection.dialect();
+    // The compositions before the grades they are read through; an older program made a table.
+    const bool table = db::Catalog(m_connection).tableExists(m_compositionTable);
+    m_connection.execute(dialect.dropObjectCascade(!table, m_compositionTable));
     m_connection.execute(dialect.dropObjectCascade(false, m_workingTable));
-    m_connection.execute(dialect.dropObjectCascade(false, m_compositionTable));
 }
 
 } // namespace search

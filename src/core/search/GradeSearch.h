@@ -31,9 +31,9 @@ struct SearchCriteria {
 };
 
 // The search of the search window: the grades of the chosen countries that match a designation
-// or a standard go into the window's working table, and the composition records of those
-// grades into a small table of their own, so that moving through the result reads that small
-// table rather than all compositions. Between searches the window is in its input state; a
+// or a standard go into the window's working table, and a view of their composition records
+// beside it, which moving through the result reads one record at a time by its number. Between
+// searches the window is in its input state; a
 // search that finds grades puts it into its result state until a criterion is edited.
 class GradeSearch
 {
@@ -44,7 +44,7 @@ public:
     SearchMode mode() const { return m_mode; }
     // pracovni3x1: the found grades; history slot 0 of the window.
     const QString& workingTable() const { return m_workingTable; }
-    // chshled3x1: the composition records of the found grades.
+    // chshled3x1: a view of the composition records of the found grades.
     const QString& compositionTable() const { return m_compositionTable; }
     // "SELECT * FROM pracovni3x1 ORDER BY zeme,key_int"
     QString baseStatement() const;
@@ -76,8 +76,8 @@ public:
     // "Hledat dle normy (Stupeň = ČSN, Číslo = 41 2010)".
     QString resultCaption(const SearchCriteria& criteria) const;
 
-    // Drops both working tables, and the history views built on them; a table that is not
-    // there is no error.
+    // Drops the working table and the view of its compositions, and the history views built on
+    // the table; an object that is not there is no error.
     void dropTables();
 
 private:

@@ -222,7 +222,7 @@ TEST_P(GradeSearchTest, FoundGradesCarryTheirCompositionsInTheWindowsOwnTable)
     std::set<int> compositions;
     for (const auto& row : connection->rows(QStringLiteral("SELECT cislo_int FROM chshled3x4")))
         compositions.insert(row[0].toInt());
-    // Grades without a composition (0) have no record; a shared one is copied once.
+    // Grades without a composition (0) have no record; a shared one is there once.
     EXPECT_EQ(compositions, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM chshled3x4")).toInt(), 3);
     // The table keeps the columns of the window, ordered by country.
@@ -240,7 +240,7 @@ TEST_P(GradeSearchTest, NothingFoundLeavesNoTableAndBlankCriteriaDoNotSearch)
     EXPECT_FALSE(search.hasResult());
     const db::Catalog catalog(*connection);
     EXPECT_FALSE(catalog.tableExists(search.workingTable()));
-    EXPECT_FALSE(catalog.tableExists(search.compositionTable()));
+    EXPECT_FALSE(catalog.viewExists(search.compositionTable()));
     EXPECT_EQ(search.notFoundText(), 514);
     EXPECT_EQ(designationSearch().notFoundText(), 502);
 
@@ -265,7 +265,14 @@ TEST_P(GradeSearchTest, ANewSearchReplacesTheOldResultAndItsHistory)
     search.dropTables();
     const db::Catalog catalog(*connection);
     EXPECT_FALSE(catalog.tableExists(search.workingTable()));
+    EXPECT_FALSE(catalog.viewExists(search.compositionTable()));
+
+    // A table of compositions that an older program left gives way to the view.
+    connection->execute(QStringLiteral("CREATE TABLE chshled3x1 (cislo_int INTEGER)"));
+    ASSERT_EQ(search.run({QStringLiteral("11373"), {}, {}}, {}), 2);
     EXPECT_FALSE(catalog.tableExists(search.compositionTable()));
+    // Keys 1 and 10 share one composition.
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM chshled3x1")).toInt(), 1);
 }
 
 TEST_P(GradeSearchTest, StandardKindsOfTheChosenCountries)
