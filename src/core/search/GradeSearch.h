@@ -33,8 +33,8 @@ struct SearchCriteria {
 // The search of the search window: the grades of the chosen countries that match a designation
 // or a standard go into the window's working table, and a view of their composition records
 // beside it, which moving through the result reads one record at a time by its number. Between
-// searches the window is in its input state; a
-// search that finds grades puts it into its result state until a criterion is edited.
+// searches the window is in its input state; a search that finds grades puts it into its result
+// state until a criterion is edited.
 class GradeSearch
 {
 public:

@@ -211,7 +211,7 @@ TEST_P(GradeSearchTest, AllCountriesAreEveryCountryOfTheDatabase)
               (QStringList{QStringLiteral("CZE"), QStringLiteral("DAN"), QStringLiteral("XYZ")}));
 }
 
-TEST_P(GradeSearchTest, FoundGradesCarryTheirCompositionsInTheWindowsOwnTable)
+TEST_P(GradeSearchTest, FoundGradesCarryTheirCompositionsInTheWindowsOwnView)
 {
     GradeSearch search = designationSearch(4);
     EXPECT_EQ(search.workingTable(), QStringLiteral("pracovni3x4"));
