@@ -8,7 +8,7 @@ packages=(
     build-essential cmake pkg-config git
     qt6-base-dev qtkeychain-qt6-dev libgl-dev libqt6svg6
     libsqlite3-dev sqlite3 libpq-dev
-    libarchive-dev libcurl4-openssl-dev libssl-dev python3-pyftpdlib
+    libarchive-dev zlib1g-dev libcurl4-openssl-dev libssl-dev python3-pyftpdlib
     postgresql postgresql-contrib
     libgtest-dev googletest
     xvfb xauth fonts-dejavu-core

@@ -12,13 +12,14 @@
 #include "update/PackageDownload.h"
 #include "update/PackageLoader.h"
 #include "update/PackageSignature.h"
+#include "update/PrivateFolder.h"
 #include "update/UpdateRefused.h"
 #include "update/UpdateRun.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <optional>
 
 namespace cli
 {
@@ -34,12 +35,18 @@ const QString NameOption = QStringLiteral("name");
 const QString LeastVersionOption = QStringLiteral("least-version");
 const QString PublicKeyOption = QStringLiteral("public-key");
 const QString FromOption = QStringLiteral("from");
+const QString AllowUnsignedOption = QStringLiteral("allow-unsigned");
+const QString AllowOlderOption = QStringLiteral("allow-older");
 
 const QCommandLineOption PublicKey{
     PublicKeyOption,
-    QStringLiteral("The public key (base64) the package must be signed with; an empty value "
-                   "takes unsigned packages. Default: the key of the settings."),
+    QStringLiteral("The public key (base64) the package must be signed with. Default: the key "
+                   "of the settings."),
     QStringLiteral("KEY")};
+const QCommandLineOption AllowUnsigned{
+    AllowUnsignedOption,
+    QStringLiteral("Take a package without a signature, or check one without a key: for the "
+                   "maker's own tests of packages.")};
 
 int wholeNumber(const QCommandLineParser& parser, const QString& option, int least, int most)
 {
@@ -69,10 +76,25 @@ update::DownloadSettings downloadSettings()
 
 QString refusalText(const update::UpdateRefused& e, int jazyk)
 {
-    const QString text = app::TextTable::instance().text(e.text().number, jazyk);
-    return QStringLiteral("refused (%1): %2%3")
-        .arg(update::refusalName(e.reason()), text,
-             e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail());
+    const app::TextTable& texts = app::TextTable::instance();
+    QString text = texts.text(e.text().number, jazyk);
+    if (!e.detail().isEmpty())
+        text += QLatin1Char(' ') + e.detail();
+    // The cancel's own text says that the data are unchanged.
+    if (e.reason() != update::Refusal::Cancelled)
+        text += QLatin1Char(' ') + texts.text(2960, jazyk);
+    return QStringLiteral("refused (%1): %2").arg(update::refusalName(e.reason()), text);
+}
+
+// Said on every run that takes packages without a signature, so that it is never forgotten.
+bool allowUnsigned(const QCommandLineParser& parser, CommandContext& context)
+{
+    if (!parser.isSet(AllowUnsignedOption))
+        return false;
+    context.err() << "warning: --allow-unsigned: packages without a signature are taken; use it "
+                     "only to test packages you made"
+                  << Qt::endl;
+    return true;
 }
 
 QString descriptorArgument(const QString& given)
@@ -170,6 +192,7 @@ void PackageVerifyCommand::describe(QCommandLineParser& parser) const
     parser.addPositionalArgument(QStringLiteral("DESCRIPTOR"),
                                  QStringLiteral("The package's .zaf or .naf file."));
     parser.addOption(PublicKey);
+    parser.addOption(AllowUnsigned);
 }
 
 int PackageVerifyCommand::run(const CommandArguments& arguments, CommandContext& context) const
@@ -178,7 +201,8 @@ int PackageVerifyCommand::run(const CommandArguments& arguments, CommandContext&
     const QString path = descriptorArgument(arguments.positional.value(0));
     try {
         const auto files = update::checkPackageFiles(path, update::kindOfDescriptor(path),
-                                                     publicKey(arguments.options));
+                                                     publicKey(arguments.options),
+                                                     allowUnsigned(arguments.options, context));
         const update::PackageContent content = update::checkPackageContent(files, nullptr);
         qint64 rows = 0;
         for (const qint64 n : content.rows)
@@ -205,6 +229,9 @@ void UpdateCommand::describe(QCommandLineParser& parser) const
                                      "or ftp:// address (required)."),
                       QStringLiteral("PATH_OR_URL")});
     parser.addOption(PublicKey);
+    parser.addOption(AllowUnsigned);
+    parser.addOption(
+        {AllowOlderOption, QStringLiteral("Apply a package older than the newest one applied.")});
 }
 
 int UpdateCommand::run(const CommandArguments& arguments, CommandContext& context) const
@@ -213,6 +240,8 @@ int UpdateCommand::run(const CommandArguments& arguments, CommandContext& contex
     update::UpdateRequest request;
     const QString from = arguments.options.value(FromOption);
     request.publicKey = publicKey(arguments.options);
+    request.allowUnsigned = allowUnsigned(arguments.options, context);
+    request.allowOlder = arguments.options.isSet(AllowOlderOption);
     request.self = {QStringLiteral("brex-cli"), app::ComputerName()};
     auto connection = context.openDatabase(true);
     const int jazyk = context.options().jazyk;
@@ -220,12 +249,13 @@ int UpdateCommand::run(const CommandArguments& arguments, CommandContext& contex
     observer.step = [&](app::TextId step) {
         context.err() << app::TextTable::instance().text(step.number, jazyk) << Qt::endl;
     };
-    QTemporaryDir downloads;
     try {
+        std::optional<update::PrivateFolder> downloads;
         if (update::isDownloadAddress(from)) {
+            downloads.emplace();
             // The month is checked before the parts are fetched.
             request.descriptorPath = update::downloadPackage(
-                from, downloads.path(), context.options().database, downloadSettings(), {},
+                from, downloads->path(), context.options().database, downloadSettings(), {},
                 [&](const update::PackageDescriptor& d) {
                     if (update::updatePerformedOn(*connection, d))
                         throw update::UpdateRefused(update::Refusal::AlreadyPerformed);

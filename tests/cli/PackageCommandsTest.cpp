@@ -92,6 +92,28 @@ TEST_P(PackageCommandsTest, VerifyChecksTheSignatureWithoutADatabase)
     EXPECT_NE(otherKey.status, 0);
     EXPECT_TRUE(otherKey.err.contains(QLatin1String("refused (signature)")))
         << qPrintable(otherKey.err);
+
+    // An empty key trusts nothing; only the maker's explicit test checks without one, and is
+    // told so every time.
+    const QStringList withoutKey = {QStringLiteral("--lang"),
+                                    QStringLiteral("en"),
+                                    QStringLiteral("package"),
+                                    QStringLiteral("verify"),
+                                    descriptor,
+                                    QStringLiteral("--public-key"),
+                                    QString()};
+    const CliRun noKey = runCli(std::nullopt, withoutKey);
+    EXPECT_NE(noKey.status, 0);
+    EXPECT_TRUE(noKey.err.contains(QLatin1String("refused (no-trusted-key)")) &&
+                noKey.err.contains(QLatin1String("unchanged")))
+        << qPrintable(noKey.err);
+    const CliRun allowed =
+        runCli(std::nullopt, withoutKey + QStringList{QStringLiteral("--allow-unsigned")});
+    ASSERT_EQ(allowed.status, 0) << qPrintable(allowed.err);
+    EXPECT_TRUE(allowed.out.trimmed().endsWith(QLatin1String("\tunsigned")))
+        << qPrintable(allowed.out);
+    EXPECT_TRUE(allowed.err.contains(QLatin1String("warning: --allow-unsigned")))
+        << qPrintable(allowed.err);
 }
 
 // The key a package must be signed with is a setting: without --public-key the release key of

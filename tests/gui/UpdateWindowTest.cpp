@@ -55,6 +55,7 @@ struct DemoPackages {
     QTemporaryDir folder;
     QString good;
     QString newer;
+    QString older;        // of a month before the good one
     QString gradesDigest; // of the demonstration data the good package carries
     qint64 grades = 0;
 };
@@ -76,6 +77,12 @@ const DemoPackages& demoPackages()
         options.outputFolder = made->folder.filePath(QStringLiteral("newer"));
         options.leastProgramVersion = QStringLiteral("99.0.0");
         made->newer =
+            update::buildPackage(*demo, data::DatabaseKind::Ferrous, options).descriptorPath;
+        options.outputFolder = made->folder.filePath(QStringLiteral("older"));
+        options.leastProgramVersion.clear();
+        options.year = 25;
+        options.month = 1;
+        made->older =
             update::buildPackage(*demo, data::DatabaseKind::Ferrous, options).descriptorPath;
         made->grades = demo->scalar(QStringLiteral("SELECT COUNT(*) FROM vse")).toLongLong();
         return made;
@@ -176,6 +183,27 @@ protected:
         for (int row = 0; row < log->rowCount(); ++row)
             steps << log->item(row, 0)->text();
         return steps;
+    }
+
+    // The good package applied, its window closed with OK and the login made again.
+    void applyGoodPackage()
+    {
+        startFromDisk(demoPackages().good);
+        waitForOutcome();
+        ASSERT_TRUE(updateWindow() && updateWindow()->completed());
+        QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!updateWindow());
+        logIn(server->params());
+    }
+
+    // Questions are answered with the button of this text.
+    static void answerQuestionsWith(const QString& answer)
+    {
+        MessageBoxSeam::setInspector([answer](QDialog& box) {
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (button->text() == answer && box.findChildren<QPushButton*>().size() == 2)
+                    button->click();
+        });
     }
 
     void expectDataUnchanged()
@@ -346,7 +374,9 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
         QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
         MessageBoxSeam::setInspector({});
         ASSERT_FALSE(MessageBoxSeam::shown().isEmpty());
-        EXPECT_TRUE(MessageBoxSeam::shown().constFirst().text.startsWith(app::txt(c.text)))
+        // The reason first, and that the data are as they were.
+        EXPECT_TRUE(MessageBoxSeam::shown().constFirst().text.startsWith(app::txt(c.text)) &&
+                    MessageBoxSeam::shown().constFirst().text.endsWith(app::txt(2960)))
             << MessageBoxSeam::shown().constFirst().text.toStdString();
         EXPECT_EQ(note, app::txt(c.text));
         expectDataUnchanged();
@@ -356,19 +386,43 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
 
 TEST_P(UpdateWindowTest, SameMonthAgainIsAlreadyPerformed)
 {
-    startFromDisk(demoPackages().good);
-    waitForOutcome();
-    ASSERT_TRUE(updateWindow() && updateWindow()->completed());
-    QTest::mouseClick(updateWindow()->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY(!updateWindow());
-    logIn(server->params());
+    applyGoodPackage();
     before = testsupport::databaseDigest(*database);
     MessageBoxSeam::clearShown();
 
     startFromDisk(demoPackages().good);
     QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
-    EXPECT_EQ(shownTexts(), QStringList{app::txt(628)});
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(628) + QLatin1Char('\n') + app::txt(2960)});
     expectDataUnchanged();
+}
+
+// Older data replace newer ones only when the user says yes to a question naming both months;
+// no ends the update without another message.
+TEST_P(UpdateWindowTest, OlderPackageIsAppliedOnlyAfterTheUserConfirms)
+{
+    applyGoodPackage();
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        before = testsupport::databaseDigest(*database);
+        MessageBoxSeam::clearShown();
+        answerQuestionsWith(app::txt(yes ? 676 : 677));
+        startFromDisk(demoPackages().older);
+        if (yes)
+            QTRY_VERIFY_WITH_TIMEOUT(updateWindow() && updateWindow()->completed(),
+                                     UpdateMilliseconds);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+        MessageBoxSeam::setInspector({});
+        ASSERT_FALSE(shownTexts().isEmpty());
+        EXPECT_EQ(shownTexts().constFirst(),
+                  app::txt(2964).arg(QStringLiteral("2025-01"), QStringLiteral("2026-11")));
+        if (!yes) {
+            EXPECT_EQ(shownTexts().size(), 1);
+            expectDataUnchanged();
+        }
+    }
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM AktualHotovo")).toInt(), 2);
 }
 
 TEST_P(UpdateWindowTest, CancelStopsTheUpdateAndLeavesTheOldData)
@@ -413,7 +467,7 @@ TEST_P(UpdateWindowTest, PackageOverFtpOrHttpIsNamedByTheUpdatePassword)
     MessageBoxSeam::clearShown();
     startFromInternet(QStringLiteral("aktual"));
     QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
-    EXPECT_EQ(shownTexts(), QStringList{app::txt(628)});
+    EXPECT_EQ(shownTexts(), QStringList{app::txt(628) + QLatin1Char('\n') + app::txt(2960)});
     expectDataUnchanged();
 }
 
@@ -593,12 +647,7 @@ TEST_P(UpdateWindowTest, FailedPendingPhaseIsKeptOnlyWhenTheUserSaysSo)
         setPending(QStringLiteral("Z"), QStringLiteral("2026"), QStringLiteral("11"));
         main.reset();
         MessageBoxSeam::clearShown();
-        const QString answer = app::txt(keep ? 676 : 677);
-        MessageBoxSeam::setInspector([answer](QDialog& box) {
-            for (QPushButton* button : box.findChildren<QPushButton*>())
-                if (button->text() == answer && box.findChildren<QPushButton*>().size() == 2)
-                    button->click();
-        });
+        answerQuestionsWith(app::txt(keep ? 676 : 677));
         startProgram();
         QTRY_VERIFY_WITH_TIMEOUT(MessageBoxSeam::shown().size() >= 2 && !updateWindow(),
                                  UpdateMilliseconds);

@@ -1,5 +1,6 @@
 #include "app/Presence.h"
 
+#include "db/Catalog.h"
 #include "db/Connection.h"
 
 #include <QCoreApplication>
@@ -169,6 +170,12 @@ private:
 };
 
 } // namespace
+
+bool Presence::hasRegister(db::Connection& connection)
+{
+    return connection.backend() == db::Backend::Postgres ||
+           db::Catalog(connection).tableExists(QStringLiteral("brex_relace"));
+}
 
 std::unique_ptr<Presence> Presence::forConnection(db::Connection& connection,
                                                   const ProgramIdentity& self)

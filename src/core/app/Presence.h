@@ -36,6 +36,10 @@ struct ConnectedProgram {
 class Presence
 {
 public:
+    // Whether the database holds a register of connected programs yet: the embedded store's is
+    // made by the first program that logs in, so a database without one has nobody to count,
+    // and a check that must change nothing need not make it.
+    static bool hasRegister(db::Connection& connection);
     static std::unique_ptr<Presence> forConnection(db::Connection& connection,
                                                    const ProgramIdentity& self);
     virtual ~Presence() = default;

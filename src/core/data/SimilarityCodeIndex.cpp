@@ -47,6 +47,11 @@ QString phrase(QString code)
 
 } // namespace
 
+QString similarityCodeServerIndexName()
+{
+    return ServerIndex;
+}
+
 QString similarityCodeTableName()
 {
     return QStringLiteral("vse_wer_codes");

@@ -18,6 +18,8 @@ namespace data
 
 // The embedded store's full-text table over vse.wer (rowid = key_int).
 QString similarityCodeTableName();
+// The server's index of the similarity codes.
+QString similarityCodeServerIndexName();
 
 // Makes the index where it is missing: on the embedded store a full-text table whose words are
 // the codes, kept in step by triggers; on the server an index of the codes as an array, made

@@ -1,8 +1,13 @@
 #include "data/SystemSchema.h"
 
+#include "data/SimilarityCodeIndex.h"
+#include "data/TrigramIndex.h"
+#include "data/WorkingObjects.h"
 #include "db/Catalog.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
+
+#include <algorithm>
 
 namespace data::schema
 {
@@ -98,6 +103,19 @@ void checkViewRights(db::Connection& c, const QString& workstation)
     c.execute(d.dropViewIfExists(view));
     c.execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM Prihlaseni").arg(view));
     c.execute(d.dropViewIfExists(view));
+}
+
+bool isProgramObjectName(const QString& name)
+{
+    const QStringList own = {QStringLiteral("ix_oznacen_okno"), gradeKeyIndexName(),
+                             trigramServerIndexName(), similarityCodeServerIndexName()};
+    // The embedded text indexes' shadow tables and triggers carry their table's name first.
+    const QStringList ownPrefixes = {trigramTableName(), similarityCodeTableName()};
+    if (own.contains(name, Qt::CaseInsensitive) || isWorkingObjectName(name))
+        return true;
+    return std::any_of(ownPrefixes.begin(), ownPrefixes.end(), [&](const QString& prefix) {
+        return name.startsWith(prefix, Qt::CaseInsensitive);
+    });
 }
 
 } // namespace data::schema

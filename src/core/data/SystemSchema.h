@@ -28,6 +28,11 @@ QString missingGradeTable(db::Connection& c);
 // The statement of vsewithchs for the kind: every grade column and the limits of each element.
 QString gradesWithCompositionSelect(DatabaseKind kind);
 
+// Whether the program makes an object of this name for itself beside the data: the indexes of
+// its own tables, the text indexes of the grades with their shadow tables and triggers, and the
+// working objects of the windows. Data of that name would clash with it or be dropped with it.
+bool isProgramObjectName(const QString& name);
+
 // The marker present while a workstation loads an update.
 inline const QString UpdateMarkerTable = QStringLiteral("A13_Start");
 

@@ -41,6 +41,11 @@ void ensureOnServer(db::Connection& c)
 
 } // namespace
 
+QString trigramServerIndexName()
+{
+    return ServerIndex;
+}
+
 QString gradeKeyIndexName()
 {
     return QStringLiteral("ix_vse_key");

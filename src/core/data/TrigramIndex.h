@@ -17,6 +17,9 @@ namespace data
 // The embedded store's full-text table over vse.znac_s (rowid = key_int).
 QString trigramTableName();
 
+// The server's index of three-letter pieces.
+QString trigramServerIndexName();
+
 // The index of vse.key_int, through which the embedded store reads the grades the trigram index
 // names.
 QString gradeKeyIndexName();

@@ -58,16 +58,29 @@ QString tableNameOf(const QString& objectName)
     return cut < 0 ? objectName : objectName.left(cut);
 }
 
+namespace
+{
+
+bool matchesWorkingForm(const QString& name, const QString& workstationPattern)
+{
+    const QRegularExpression pattern(QStringLiteral("^(%1)%2x[0-9]+(_[0-9]+|_ozn)?$")
+                                         .arg(QLatin1String(WorkingBases), workstationPattern),
+                                     QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
 bool isWorkingObjectOf(const QString& name, const QString& workstation)
 {
     bool numeric = false;
     workstation.toInt(&numeric);
-    if (!numeric)
-        return false;
-    const QRegularExpression pattern(QStringLiteral("^(%1)%2x[0-9]+(_[0-9]+|_ozn)?$")
-                                         .arg(QLatin1String(WorkingBases), workstation),
-                                     QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(name).hasMatch();
+    return numeric && matchesWorkingForm(name, workstation);
+}
+
+bool isWorkingObjectName(const QString& name)
+{
+    return matchesWorkingForm(name, QStringLiteral("[0-9]+"));
 }
 
 int DropWorkingObjects(db::Connection& connection, const QString& workstation)

@@ -32,6 +32,8 @@ QString tableNameOf(const QString& objectName);
 // workstation's number, "x", digits, and optionally "_" digits or "_Ozn". Data tables,
 // other workstations' objects and markers such as A13_Start never match.
 bool isWorkingObjectOf(const QString& name, const QString& workstation);
+// Whether the name has the form of a working object of any workstation.
+bool isWorkingObjectName(const QString& name);
 
 // Drops every leftover working object of the workstation, views first (they depend on the
 // tables). Returns how many objects were dropped.

@@ -113,8 +113,10 @@ void appendFixed(QByteArray& out, const PackageColumn& c, const QVariant& v)
 
 } // namespace
 
-NativeRowReader::NativeRowReader(const PackageTable& table, ByteSource source, QString fileName)
-    : m_table(table), m_source(std::move(source)), m_fileName(std::move(fileName))
+NativeRowReader::NativeRowReader(const PackageTable& table, ByteSource source, QString fileName,
+                                 qint64 declaredRows)
+    : m_table(table), m_source(std::move(source)), m_fileName(std::move(fileName)),
+      m_declaredRows(declaredRows)
 {
 }
 
@@ -220,7 +222,12 @@ bool NativeRowReader::rowAhead()
 {
     // The end of the file may come only where a row would start.
     char first;
-    if (!take(&first, 1, true))
+    const bool ahead = take(&first, 1, true);
+    // A file of more or fewer rows than the package declares was written for other columns or
+    // was cut: it is refused before a row too many reaches the database.
+    if (m_declaredRows >= 0 && ahead != (m_rows < m_declaredRows))
+        damaged(QStringLiteral("the package declares %1 rows").arg(m_declaredRows));
+    if (!ahead)
         return false;
     --m_at; // the byte stays in the buffer: take() always reads into it before returning
     return true;

@@ -24,7 +24,9 @@ using ByteSource = std::function<qint64(char* buffer, qint64 size)>;
 class NativeRowReader
 {
 public:
-    NativeRowReader(const PackageTable& table, ByteSource source, QString fileName);
+    // `declaredRows`: the rows the file must hold exactly; -1 takes any number.
+    NativeRowReader(const PackageTable& table, ByteSource source, QString fileName,
+                    qint64 declaredRows = -1);
 
     // Fills `row` with the next row; false after the last.
     bool next(std::vector<QVariant>& row);
@@ -49,6 +51,7 @@ private:
     QByteArray m_buffer;
     qint64 m_at = 0;
     qint64 m_rows = 0;
+    qint64 m_declaredRows;
     QByteArray m_scratch;
 };
 

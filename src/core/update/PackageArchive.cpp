@@ -1,6 +1,8 @@
 #include "update/PackageArchive.h"
 
+#include "update/CompressedVolumes.h"
 #include "update/LibArchive.h"
+#include "update/PackageLimits.h"
 #include "update/UpdateRefused.h"
 
 #include <QFile>
@@ -13,10 +15,6 @@ namespace update
 namespace
 {
 
-// However well a package compresses, it unpacks to at most this many times its size (and at
-// least this many bytes): a small package cannot fill the disk or the memory.
-constexpr qint64 MostExpansion = 200;
-constexpr qint64 LeastCap = 64ll << 20;
 constexpr qint64 BlockBytes = 1 << 16;
 
 bool isPlainName(const QString& name)
@@ -27,54 +25,23 @@ bool isPlainName(const QString& name)
 
 } // namespace
 
-// The volumes read one after the other, as libarchive asks for blocks.
-struct PackageArchiveReader::Volumes {
-    QStringList files;
-    int current = -1;
-    QFile file;
-    QByteArray block;
-    QString failure;
-
-    la_ssize_t read(const void** buffer)
-    {
-        for (;;) {
-            if (file.isOpen()) {
-                // Reserved at its size first: grown by resize() alone it would take twice that.
-                block.reserve(BlockBytes);
-                block.resize(BlockBytes);
-                const qint64 got = file.read(block.data(), BlockBytes);
-                if (got < 0) {
-                    failure = file.errorString();
-                    return -1;
-                }
-                if (got > 0) {
-                    *buffer = block.constData();
-                    return static_cast<la_ssize_t>(got);
-                }
-                file.close();
-            }
-            if (++current >= files.size())
-                return 0;
-            file.setFileName(files[current]);
-            if (!file.open(QIODevice::ReadOnly)) {
-                failure = files[current] + QStringLiteral(": ") + file.errorString();
-                return -1;
-            }
-        }
-    }
-};
-
-PackageArchiveReader::PackageArchiveReader(QStringList partFiles, qint64 compressedSize)
-    : m_volumes(std::make_unique<Volumes>()),
-      m_cap(std::max(LeastCap, compressedSize * MostExpansion))
+PackageArchiveReader::PackageArchiveReader(QStringList partFiles, qint64 compressedSize,
+                                           std::vector<ExpectedPart> expected)
+    : m_volumes(std::make_unique<CompressedVolumes>(std::move(partFiles), std::move(expected),
+                                                    compressedSize,
+                                                    mostUnpackedBytes(compressedSize))),
+      m_cap(mostUnpackedBytes(compressedSize))
 {
-    m_volumes->files = std::move(partFiles);
     const LibArchive& a = libArchive();
     m_archive = a.archive_read_new();
-    a.archive_read_support_filter_gzip(m_archive);
+    // The stream is unpacked by the volumes, which check its trailer: the archive library
+    // reads the tar alone.
     a.archive_read_support_format_tar(m_archive);
     auto reader = [](archive*, void* self, const void** buffer) -> la_ssize_t {
-        return static_cast<Volumes*>(self)->read(buffer);
+        const char* block = nullptr;
+        const qint64 got = static_cast<CompressedVolumes*>(self)->read(&block);
+        *buffer = block;
+        return static_cast<la_ssize_t>(got);
     };
     if (a.archive_read_open(m_archive, m_volumes.get(), nullptr, reader, nullptr) != ARCHIVE_OK) {
         // No destructor runs after a constructor throws: the archive goes with the refusal.
@@ -90,10 +57,17 @@ PackageArchiveReader::~PackageArchiveReader()
 
 void PackageArchiveReader::broken() const
 {
-    QString why = m_volumes->failure;
-    if (why.isEmpty())
-        why = QString::fromUtf8(libArchive().archive_error_string(m_archive));
-    throw UpdateRefused(Refusal::Archive, why);
+    // A part that differs from its digest or a stream cut short says so, not what the archive
+    // library made of the bytes.
+    if (const std::optional<UpdateRefused> failure = m_volumes->failure())
+        throw *failure;
+    throw UpdateRefused(Refusal::Archive,
+                        QString::fromUtf8(libArchive().archive_error_string(m_archive)));
+}
+
+void PackageArchiveReader::finish()
+{
+    m_volumes->finish();
 }
 
 QString PackageArchiveReader::nextEntry()

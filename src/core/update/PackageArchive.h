@@ -1,6 +1,7 @@
 #pragma once
 
 #include "update/NativeDataFile.h"
+#include "update/PackageFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@ struct archive;
 
 // The data parts of a package are the volumes of one gzip-compressed tar archive: read one
 // after the other they are the archive. Nothing in it is ever run or written to disk; every
-// entry is checked before its bytes are read.
+// entry is checked before its bytes are read, and the parts are held to their digests as they
+// are read (CompressedVolumes).
 namespace update
 {
 
@@ -20,9 +22,10 @@ inline const QString ArchiveFolder = QStringLiteral("aktual/");
 class PackageArchiveReader
 {
 public:
-    // The volumes in order; `compressedSize` is their sum, against which the unpacked size is
-    // capped.
-    PackageArchiveReader(QStringList partFiles, qint64 compressedSize);
+    // The volumes in order with what each must be (none: a package taken without a manifest);
+    // `compressedSize` is their sum, against which the unpacked size is capped.
+    PackageArchiveReader(QStringList partFiles, qint64 compressedSize,
+                         std::vector<ExpectedPart> expected = {});
     ~PackageArchiveReader();
 
     // The name of the next entry without the folder, or empty at the end. Throws
@@ -35,13 +38,14 @@ public:
     ByteSource entryData();
     // The whole current entry; for the small statement files.
     QByteArray readEntry(qint64 mostBytes);
-
-    struct Volumes;
+    // After the last entry: the rest of every volume read and checked, the compressed stream's
+    // trailer among it. Throws UpdateRefused (Archive, Digest).
+    void finish();
 
 private:
     [[noreturn]] void broken() const;
 
-    std::unique_ptr<Volumes> m_volumes;
+    std::unique_ptr<class CompressedVolumes> m_volumes;
     archive* m_archive = nullptr;
     qint64 m_entrySize = 0;
     qint64 m_unpacked = 0;

@@ -6,6 +6,7 @@
 #include "update/PackageDescriptor.h"
 #include "update/PackageFiles.h"
 #include "update/StatementScrambling.h"
+#include "update/TableList.h"
 #include "update/TableStatements.h"
 
 #include "data/DataSchema.h"
@@ -48,16 +49,8 @@ std::vector<PackageTable> packageTables(db::Connection& c, data::DatabaseKind ki
     std::vector<PackageTable> out;
     const db::Catalog catalog(c);
     for (const data::DataTable& t : data::dataTables(kind)) {
-        if (!catalog.tableExists(t.name))
-            continue;
-        PackageTable table;
-        table.name = t.name;
-        for (const data::DataColumn& column : t.columns) {
-            const PackageType type = packageType(column.type);
-            table.columns.push_back(
-                {column.name, type, type == PackageType::NVarChar ? CodeLength : 0, false});
-        }
-        out.push_back(table);
+        if (catalog.tableExists(t.name))
+            out.push_back(packageTableOf(t));
     }
     if (out.empty())
         throw std::runtime_error("the database holds no data tables");
@@ -139,6 +132,18 @@ QStringList cutIntoParts(const QString& archivePath, const QString& descriptorPa
 
 } // namespace
 
+PackageTable packageTableOf(const data::DataTable& t)
+{
+    PackageTable table;
+    table.name = t.name;
+    for (const data::DataColumn& column : t.columns) {
+        const PackageType type = packageType(column.type);
+        table.columns.push_back(
+            {column.name, type, type == PackageType::NVarChar ? CodeLength : 0, false});
+    }
+    return table;
+}
+
 BuildResult buildPackage(db::Connection& c, data::DatabaseKind kind, const BuildOptions& options)
 {
     if (options.year < 0 || options.year > 99 || options.month < 1 || options.month > 12)
@@ -160,6 +165,13 @@ BuildResult buildPackage(db::Connection& c, data::DatabaseKind kind, const Build
     for (const PackageIndex& i : packageIndexes(kind, tables))
         indexLines << packageIndexLine(i);
 
+    // The list of rows comes before the data in the archive: the tables are counted first and
+    // each data file is held to its count.
+    std::vector<qint64> rows;
+    for (const PackageTable& t : tables)
+        rows.push_back(
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.name)).toLongLong());
+
     const QString archivePath = work.filePath(QStringLiteral("archive.tar.gz"));
     {
         PackageArchiveWriter archive(archivePath);
@@ -167,11 +179,17 @@ BuildResult buildPackage(db::Connection& c, data::DatabaseKind kind, const Build
                     scrambleStatements(tableLines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
         archive.add(QStringLiteral("idx.txt"),
                     scrambleStatements(indexLines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+        archive.add(QStringLiteral("tab.txt"), tableListText(tables, rows));
         if (!options.leastProgramVersion.isEmpty())
             archive.add(QStringLiteral("ver.txt"), options.leastProgramVersion.toLatin1());
         for (int i = 0; i < static_cast<int>(tables.size()); ++i) {
             const QString dataPath = work.filePath(dataFileName(i));
-            writeDataFile(c, tables[static_cast<size_t>(i)], dataPath, result.rows);
+            qint64 written = 0;
+            writeDataFile(c, tables[static_cast<size_t>(i)], dataPath, written);
+            if (written != rows[static_cast<size_t>(i)])
+                throw std::runtime_error("a table changed while the package was made: " +
+                                         tables[static_cast<size_t>(i)].name.toStdString());
+            result.rows += written;
             archive.addFile(dataFileName(i), dataPath);
             QFile::remove(dataPath);
         }

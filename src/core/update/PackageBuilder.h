@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/ElementLists.h"
+#include "data/DataSchema.h"
+#include "update/TableStatements.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,9 @@ struct BuildResult {
 // descriptor and, with a key, the signed manifest. Throws std::runtime_error or db::DbError.
 BuildResult buildPackage(db::Connection& connection, data::DatabaseKind kind,
                          const BuildOptions& options);
+
+// A data table as a package declares it: codes as NVARCHAR of the longest code, every column
+// nullable.
+PackageTable packageTableOf(const data::DataTable& table);
 
 } // namespace update

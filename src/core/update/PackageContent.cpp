@@ -1,7 +1,10 @@
 #include "update/PackageContent.h"
 
 #include "update/PackageArchive.h"
+#include "update/PackageLimits.h"
+#include "update/RequiredTables.h"
 #include "update/StatementScrambling.h"
+#include "update/TableList.h"
 #include "update/UpdateRefused.h"
 
 #include <QSet>
@@ -82,7 +85,7 @@ void checkRowsOrCancel(NativeRowReader& reader, const std::atomic<bool>* cancel)
 
 PackageContent readPackageContent(const PackageFiles& files, const ContentHandlers& handlers)
 {
-    PackageArchiveReader archive(files.partPaths, files.descriptor.totalSize);
+    PackageArchiveReader archive(files.partPaths, files.descriptor.totalSize, files.expectedParts);
     PackageContent content;
 
     QString entry = archive.nextEntry();
@@ -101,6 +104,12 @@ PackageContent readPackageContent(const PackageFiles& files, const ContentHandle
     checkNamesApart(content);
 
     entry = archive.nextEntry();
+    expectEntry(entry, QStringLiteral("tab.txt"));
+    content.rows = parseTableList(archive.readEntry(MostStatementBytes), content.tables,
+                                  mostRows(files.descriptor.totalSize));
+    checkRequiredTables(content, files.descriptor.kind);
+
+    entry = archive.nextEntry();
     if (entry.compare(QLatin1String("ver.txt"), Qt::CaseInsensitive) == 0) {
         content.leastProgramVersion =
             QString::fromLatin1(archive.readEntry(MostVersionBytes)).trimmed();
@@ -112,16 +121,20 @@ PackageContent readPackageContent(const PackageFiles& files, const ContentHandle
     for (int i = 0; i < static_cast<int>(content.tables.size()); ++i) {
         expectEntry(entry, dataFileName(i));
         const PackageTable& table = content.tables[static_cast<size_t>(i)];
-        NativeRowReader reader(table, archive.entryData(), entry);
+        NativeRowReader reader(table, archive.entryData(), entry,
+                               content.rows[static_cast<size_t>(i)]);
         if (handlers.data)
             handlers.data(table, reader);
         else
             checkRowsOrCancel(reader, handlers.cancel);
-        content.rows.push_back(reader.rowsRead());
+        // A handler that stopped early has not read what the list declares.
+        if (reader.rowsRead() != content.rows[static_cast<size_t>(i)])
+            throw UpdateRefused(Refusal::DataFile, entry);
         entry = archive.nextEntry();
     }
     if (!entry.isEmpty())
         throw UpdateRefused(Refusal::ArchiveEntry, ArchiveFolder + entry);
+    archive.finish();
     return content;
 }
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 // What the archive of a package holds, in this order: "str.txt" (the scrambled table
-// statements, one per line), "idx.txt" (the scrambled index statements), optionally "ver.txt"
-// (the least program version the data need), then one data file per table in the order of the
-// table statements: "data.s00", "data.s01", ... Anything else refuses the package.
+// statements, one per line), "idx.txt" (the scrambled index statements), "tab.txt" (each table's
+// rows and the columns of its data file, TableList.h), optionally "ver.txt" (the least program
+// version the data need), then one data file per table in the order of the table statements:
+// "data.s00", "data.s01", ... Anything else refuses the package.
 namespace update
 {
 
@@ -19,7 +20,7 @@ struct PackageContent {
     std::vector<PackageTable> tables;
     std::vector<PackageIndex> indexes;
     QString leastProgramVersion; // empty when the package needs none
-    std::vector<qint64> rows;    // per table, once its data file was read
+    std::vector<qint64> rows;    // per table as declared; every data file holds exactly these
 };
 
 struct ContentHandlers {

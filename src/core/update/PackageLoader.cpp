@@ -139,14 +139,14 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
     LoadResult result;
     const auto& marker = data::schema::UpdateMarkerTable;
     try {
-        // Other programs refuse to log in while the marker is there; a marker left by a kill
-        // is dropped by the next login that finds nobody else connected.
-        if (!db::Catalog(c).tableExists(marker))
-            c.execute(QStringLiteral("CREATE TABLE %1 (Action VARCHAR(20))").arg(marker));
-
         tell(observer, 634_txt, 3);
         const LoadingCache cache(c);
         db::Transaction transaction(c);
+        // The marker lives in the update's own transaction: whatever ends the update, a kill
+        // among it, takes it along, so no login is ever refused for an update that is gone.
+        // Meanwhile the dropped tables stay locked for everybody else until the commit.
+        c.execute(c.dialect().dropTableIfExists(marker));
+        c.execute(QStringLiteral("CREATE TABLE %1 (Action VARCHAR(20))").arg(marker));
         data::schema::ensureUpdatesTable(c);
         dropData(c);
 
@@ -176,21 +176,11 @@ LoadResult loadPackage(db::Connection& c, data::DatabaseKind kind, const Package
                   {data::performedUpdateText(files.descriptor.fullYear(), files.descriptor.month)});
         if (observer.cancel && observer.cancel->load())
             throw UpdateRefused(Refusal::Cancelled);
+        c.execute(c.dialect().dropTableIfExists(marker));
         transaction.commit();
     } catch (const db::DbError& e) {
-        try {
-            c.execute(c.dialect().dropTableIfExists(marker));
-        } catch (const db::DbError&) {
-        }
         throw UpdateRefused(Refusal::Database, e.serverMessage().simplified());
-    } catch (...) {
-        try {
-            c.execute(c.dialect().dropTableIfExists(marker));
-        } catch (const db::DbError&) {
-        }
-        throw;
     }
-    c.execute(c.dialect().dropTableIfExists(marker));
 
     tell(observer, 637_txt, 8);
     result.warnings = maintain(c, kind);

@@ -74,7 +74,9 @@ QString stagePackage(const QString& descriptorPath, const QString& folder, data:
         return descriptorFile.absoluteFilePath();
 
     removeStaging(folder);
-    if (!QDir().mkpath(folder))
+    // Readable by the user alone: nobody else can change the copy while it is checked.
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw UpdateRefused(Refusal::PartsIncomplete, folder);
     const QString staged = QDir(folder).filePath(descriptorFile.fileName());
     // A copy cut short (a full disk, a cancel) goes at once: no part of it is ever taken for a

@@ -1,7 +1,9 @@
 #include "update/TableStatements.h"
 
+#include "update/ReservedWords.h"
 #include "update/UpdateRefused.h"
 
+#include "data/SystemSchema.h"
 #include "db/Dialect.h"
 
 #include <QSet>
@@ -89,7 +91,7 @@ public:
     QString identifier()
     {
         const QStringView w = peek();
-        if (!isIdentifier(w))
+        if (!isIdentifier(w) || isReservedWord(w))
             refuse();
         ++m_next;
         return w.toString();
@@ -248,7 +250,7 @@ PackageTable parseCreateTable(const QString& line)
     expectOwnerPrefix(tokens);
     PackageTable table;
     table.name = tokens.identifier();
-    if (isSystemTable(table.name))
+    if (isSystemTable(table.name) || data::schema::isProgramObjectName(table.name))
         tokens.refuse();
     tokens.expect("(");
     QSet<QString> columnNames;
@@ -293,6 +295,8 @@ PackageIndex parseCreateIndex(const QString& line, const std::vector<PackageTabl
     index.unique = tokens.accept("UNIQUE");
     tokens.expect("INDEX");
     index.name = tokens.identifier();
+    if (isSystemTable(index.name) || data::schema::isProgramObjectName(index.name))
+        tokens.refuse();
     tokens.expect("ON");
     expectOwnerPrefix(tokens);
     index.table = tokens.identifier();
@@ -341,12 +345,18 @@ QString createIndexSql(const PackageIndex& index)
              index.columns.join(QStringLiteral(", ")));
 }
 
-QString packageTableLine(const PackageTable& table)
+QString columnLayout(const PackageTable& table)
 {
     QStringList parts;
     for (const PackageColumn& c : table.columns)
         parts << c.name + QLatin1Char(' ') + packageType(c) +
                      (c.notNull ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString packageTableLine(const PackageTable& table)
+{
+    QStringList parts{columnLayout(table)};
     if (!table.keyColumns.isEmpty()) {
         parts << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
                      .arg(table.keyName, table.keyColumns.join(QStringLiteral(", ")));

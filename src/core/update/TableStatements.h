@@ -60,6 +60,8 @@ bool isSystemTable(const QString& name);
 // The statements for the backend.
 QString createTableSql(const PackageTable& table, const db::Dialect& dialect);
 QString createIndexSql(const PackageIndex& index);
+// The columns as the statement declares them: "name TYPE NULL, name TYPE(n) NOT NULL".
+QString columnLayout(const PackageTable& table);
 // The statements as a package holds them.
 QString packageTableLine(const PackageTable& table);
 QString packageIndexLine(const PackageIndex& index);

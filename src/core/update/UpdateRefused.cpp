@@ -26,6 +26,8 @@ app::TextId UpdateRefused::text() const
         return 2800_txt;
     case Refusal::Unsigned:
         return 2801_txt;
+    case Refusal::NoTrustedKey:
+        return 2961_txt;
     case Refusal::Signature:
         return 2802_txt;
     case Refusal::ArchiveEntry:
@@ -40,6 +42,10 @@ app::TextId UpdateRefused::text() const
         return 2807_txt;
     case Refusal::NewerProgram:
         return 2808_txt;
+    case Refusal::MissingTables:
+        return 2963_txt;
+    case Refusal::OlderPackage:
+        return 2962_txt;
     case Refusal::OthersConnected:
         return 630_txt;
     case Refusal::Cancelled:
@@ -57,10 +63,12 @@ app::TextId UpdateRefused::text() const
 QString refusalName(Refusal reason)
 {
     static const char* const names[] = {
-        "descriptor", "other-database",   "already-performed", "parts-incomplete", "digest",
-        "unsigned",   "signature",        "archive-entry",     "archive",          "statement",
-        "data-file",  "unscramble",       "newer-program",     "others-connected", "cancelled",
-        "download",   "download-timeout", "database",
+        "descriptor",       "other-database", "already-performed", "parts-incomplete",
+        "digest",           "unsigned",       "no-trusted-key",    "signature",
+        "archive-entry",    "archive",        "statement",         "data-file",
+        "unscramble",       "newer-program",  "missing-tables",    "older-package",
+        "others-connected", "cancelled",      "download",          "download-timeout",
+        "database",
     };
     static_assert(std::size(names) == static_cast<size_t>(Refusal::Database) + 1);
     return QLatin1String(names[static_cast<size_t>(reason)]);
@@ -70,6 +78,14 @@ QString UpdateRefused::message() const
 {
     const QString text = app::txt(this->text());
     return m_detail.isEmpty() ? text : text + QLatin1Char(' ') + m_detail;
+}
+
+QString UpdateRefused::userMessage() const
+{
+    // The cancel's own text says so already.
+    if (m_reason == Refusal::Cancelled)
+        return message();
+    return message() + QLatin1Char('\n') + app::txt(2960_txt);
 }
 
 } // namespace update

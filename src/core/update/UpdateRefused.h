@@ -16,7 +16,8 @@ enum class Refusal {
     AlreadyPerformed, // the month of the package was already applied
     PartsIncomplete,  // a part is missing or its size differs
     Digest,           // a part differs from the digest the package was signed with
-    Unsigned,         // a key is set but the package carries no signature
+    Unsigned,         // the package carries no signature
+    NoTrustedKey,     // no maker's key is set to check the signature with
     Signature,        // the signature does not verify against the key
     ArchiveEntry,     // an entry that is not one of the package's own regular files
     Archive,          // the archive cannot be read
@@ -24,6 +25,8 @@ enum class Refusal {
     DataFile,         // a data file does not match its table
     Unscramble,       // a statement file does not decode
     NewerProgram,     // the package needs a newer program
+    MissingTables,    // the package lacks data tables the program reads, or their rows
+    OlderPackage,     // the package is older than the newest one applied
     OthersConnected,  // another program works with the database
     Cancelled,        // the user stopped the update
     Download,         // a file could not be fetched
@@ -45,6 +48,9 @@ public:
     app::TextId text() const;
     // The text followed by the detail.
     QString message() const;
+    // The message with the outcome the user needs most: every refusal comes before the database
+    // changes or after its rollback, so the data are as they were.
+    QString userMessage() const;
 
 private:
     Refusal m_reason;

@@ -32,20 +32,50 @@ bool updatePerformedOn(db::Connection& c, const PackageDescriptor& descriptor)
            data::updatePerformed(c, descriptor.fullYear(), descriptor.month);
 }
 
+QDate newerMonthApplied(db::Connection& c, const PackageDescriptor& descriptor)
+{
+    if (!db::Catalog(c).tableExists(QStringLiteral("AktualHotovo")))
+        return {};
+    const QDate newest = data::newestPerformedUpdate(c);
+    const QDate month(descriptor.fullYear(), descriptor.month, 1);
+    return newest.isValid() && newest > month ? newest : QDate();
+}
+
+namespace
+{
+
+int connectedPrograms(db::Connection& c, const app::ProgramIdentity& self)
+{
+    if (!app::Presence::hasRegister(c))
+        return 0;
+    // Every program counts, two on one computer as much as two computers.
+    int connected = 0;
+    for (const app::ConnectedProgram& p :
+         app::Presence::forConnection(c, self)->connectedPrograms())
+        connected += p.otherProgram ? 0 : 1;
+    return connected;
+}
+
+} // namespace
+
 LoadResult runUpdate(db::Connection& c, data::DatabaseKind kind, const UpdateRequest& request,
                      const LoadObserver& observer)
 {
     if (observer.step)
         observer.step(675_txt);
-    const PackageFiles files = checkPackageFiles(request.descriptorPath, kind, request.publicKey);
+    const PackageFiles files =
+        checkPackageFiles(request.descriptorPath, kind, request.publicKey, request.allowUnsigned);
     if (updatePerformedOn(c, files.descriptor))
         throw UpdateRefused(Refusal::AlreadyPerformed);
-    // Every program counts, two on one computer as much as two computers.
-    int connected = 0;
-    for (const app::ConnectedProgram& p :
-         app::Presence::forConnection(c, request.self)->connectedPrograms())
-        connected += p.otherProgram ? 0 : 1;
-    if (connected > request.ownPrograms)
+    // Older data must not replace newer ones unnoticed.
+    const QDate newer = newerMonthApplied(c, files.descriptor);
+    if (newer.isValid() && !request.allowOlder)
+        throw UpdateRefused(
+            Refusal::OlderPackage,
+            QStringLiteral("%1 (%2)").arg(
+                data::performedUpdateText(files.descriptor.fullYear(), files.descriptor.month),
+                data::performedUpdateText(newer.year(), newer.month())));
+    if (connectedPrograms(c, request.self) > request.ownPrograms)
         throw UpdateRefused(Refusal::OthersConnected);
     return loadPackage(c, kind, files, observer);
 }

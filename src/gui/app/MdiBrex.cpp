@@ -23,6 +23,7 @@
 #include "shell/ShellCaptions.h"
 #include "shell/ShellGeometry.h"
 #include "shell/ShellTimerRules.h"
+#include "update/PackageStaging.h"
 #include "widgets/FormPosition.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/ShellIcons.h"
@@ -249,6 +250,8 @@ void MdiBrex::startUp()
         QTimer::singleShot(0, this, [this, p = *pending] { resumePendingUpdate(p); });
         return;
     }
+    // Nothing waits for this start: a copy of a package left by an update that broke off goes.
+    update::removeStaging(update::stagingFolder(m_env.dataFolder));
     m_login->showDialog();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Settings.h"
 #include "app/TextTable.h"
+#include "data/PerformedUpdates.h"
 #include "update/DownloadConfiguration.h"
 #include "update/PackageDownload.h"
 #include "update/PackageFiles.h"
@@ -192,10 +193,14 @@ void UpdateProcedure::refuseAppliedMonth(const update::PackageDescriptor& descri
 
 void UpdateProcedure::run(const Fetch& fetch)
 {
+    // The total time is the update's, not the time the user spent choosing the package.
+    m_window->startLog();
     m_window->logStep(675_txt);
     m_window->setRunning(true);
     update::UpdateRequest request;
+    // Read at every update: a key trusted in the settings a moment ago counts at once.
     request.publicKey = m_host.settings().value(app::SettingKey::UpdatePublicKey).toLatin1();
+    request.allowOlder = m_allowOlder;
     request.self = m_host.identity();
     request.ownPrograms = OwnPrograms;
     m_job->start([this, fetch, request] { work(fetch, request); });
@@ -258,20 +263,55 @@ void UpdateProcedure::tellRefusal(const update::UpdateRefused& refusal)
     case Refusal::AlreadyPerformed:
     case Refusal::Cancelled:
     case Refusal::DownloadTimeout:
-        ShowMessage(m_window, refusal.message(), 3);
+        ShowMessage(m_window, refusal.userMessage(), 3);
         break;
     case Refusal::Database:
-        ShowWarningBox(m_window, app::txt(627), app::txt(100));
+        // Rolled back: the user must know that the old data are still whole.
+        ShowWarningBox(m_window, app::txt(627) + QLatin1Char('\n') + app::txt(2960), app::txt(100));
         ShowPlainBox(m_window, refusal.detail());
         break;
     default:
-        ShowWarningBox(m_window, refusal.message());
+        ShowWarningBox(m_window, refusal.userMessage());
         break;
     }
 }
 
+// Older data replace newer ones only when the user says so, seeing both months: on yes the
+// checked copy, still there, is taken again; on no the update ends without another message.
+// False when there is nothing to ask about.
+bool UpdateProcedure::offerOlder(const update::UpdateRefused& refusal)
+{
+    if (refusal.reason() != update::Refusal::OlderPackage || m_allowOlder || m_descriptor.isEmpty())
+        return false;
+    QFile file(m_descriptor);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    update::PackageDescriptor d;
+    try {
+        d = update::parseDescriptor(file.read(256), m_kind);
+    } catch (const update::UpdateRefused&) {
+        return false;
+    }
+    const QDate newer = update::newerMonthApplied(m_host.connection(), d);
+    if (!newer.isValid())
+        return false;
+    if (!AskYesNo(m_window,
+                  app::txt(2964).arg(data::performedUpdateText(d.fullYear(), d.month),
+                                     data::performedUpdateText(newer.year(), newer.month())))) {
+        m_window->setNote(app::txt(refusal.text()));
+        finish(false);
+        return true;
+    }
+    m_allowOlder = true;
+    const QString staged = m_descriptor;
+    run([staged](UpdateJob&) { return staged; });
+    return true;
+}
+
 void UpdateProcedure::refused(const update::UpdateRefused& refusal)
 {
+    if (offerOlder(refusal))
+        return;
     // The log shows where the update stopped and why, beside the message.
     m_window->setNote(app::txt(refusal.text()));
     tellRefusal(refusal);

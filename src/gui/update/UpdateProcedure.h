@@ -51,6 +51,7 @@ private:
     void completed();
     void refused(const update::UpdateRefused& refusal);
     void tellRefusal(const update::UpdateRefused& refusal);
+    bool offerOlder(const update::UpdateRefused& refusal);
     void keepForNewerProgram();
     void onCloseRequested();
     // The end of the window: the copy goes (unless kept), the main window works again.
@@ -67,6 +68,7 @@ private:
     QString m_descriptor;
     update::LoadResult m_result;
     bool m_probing = false;
+    bool m_allowOlder = false;
     update::ProbeAnswer m_probe;
 };
 

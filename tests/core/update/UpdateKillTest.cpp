@@ -6,9 +6,11 @@
 #include "db/Catalog.h"
 #include "db/Dialect.h"
 #include "update/PackageBuilder.h"
+#include "update/PackageSignature.h"
 #include "update/UpdateRun.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -46,6 +48,7 @@ protected:
         options.outputFolder = folder.path();
         options.year = 26;
         options.month = 11;
+        options.privateKey = keys.privateKey;
         descriptor =
             update::buildPackage(*source, data::DatabaseKind::Ferrous, options).descriptorPath;
     }
@@ -64,10 +67,19 @@ protected:
         connection->execute(QStringLiteral("INSERT INTO ver (ver) VALUES ('32.5.0')"));
     }
 
+    // The step the child last began, which it writes down as it begins each.
+    int lastStep() const
+    {
+        QFile file(stepFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
+    }
+    QString stepFile() const { return folder.filePath(QStringLiteral("step")); }
+
     // Runs the update in a child; kills it after `killAfterMs` unless that is negative.
     // Returns the milliseconds the child ran.
     qint64 runChild(qint64 killAfterMs)
     {
+        QFile::remove(stepFile());
         const db::ConnectionParams params = connection->params();
         QElapsedTimer clock;
         clock.start();
@@ -78,8 +90,15 @@ protected:
                 auto own = db::Connection::open(params);
                 update::UpdateRequest request;
                 request.descriptorPath = descriptor;
+                request.publicKey = keys.publicKey;
                 request.self = {QStringLiteral("brex-kill"), QStringLiteral("pc")};
-                update::runUpdate(*own, data::DatabaseKind::Ferrous, request, {});
+                update::LoadObserver observer;
+                observer.step = [this](app::TextId step) {
+                    QFile file(stepFile());
+                    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                    file.write(QByteArray::number(step.number));
+                };
+                update::runUpdate(*own, data::DatabaseKind::Ferrous, request, observer);
             } catch (...) {
                 status = 1;
             }
@@ -97,9 +116,16 @@ protected:
         return clock.elapsed();
     }
 
+    update::SigningKeys keys = update::generateSigningKeys();
     QTemporaryDir folder;
     QString descriptor;
 };
+
+// The steps inside the update's transaction: dropping, filling and indexing.
+bool insideTheTransaction(int step)
+{
+    return step == 634 || step == 635 || step == 636;
+}
 
 TEST_P(UpdateKillTest, KilledAnywhereTheDatabaseIsOldOrNew)
 {
@@ -108,20 +134,27 @@ TEST_P(UpdateKillTest, KilledAnywhereTheDatabaseIsOldOrNew)
     const qint64 whole = runChild(-1);
     const QString newData = testsupport::databaseDigest(*connection);
     ASSERT_NE(oldData, newData);
-    int old = 0, updated = 0;
+    int old = 0, updated = 0, inside = 0;
     constexpr int Points = 20;
     for (int i = 1; i <= Points; ++i) {
         makeOldData();
         const qint64 at = whole * i / (Points + 1);
         runChild(at);
+        const int step = lastStep();
+        inside += insideTheTransaction(step) ? 1 : 0;
         const QString found = testsupport::databaseDigest(*connection);
+        // No marker is left to refuse the next login, wherever the kill landed.
+        EXPECT_FALSE(db::Catalog(*connection).tableExists(data::schema::UpdateMarkerTable))
+            << "killed after " << at << " ms in step " << step;
         EXPECT_TRUE(found == oldData || found == newData)
             << "killed after " << at << " ms: " << found.toStdString()
             << "\nold: " << oldData.toStdString();
         (found == oldData ? old : updated) += 1;
     }
-    std::cout << "update of " << whole << " ms killed at " << Points << " points: " << old
-              << " old, " << updated << " new\n";
+    // A test whose kills all missed the transaction would prove nothing about it.
+    EXPECT_GT(inside, 0);
+    std::cout << "update of " << whole << " ms killed at " << Points << " points (" << inside
+              << " inside its transaction): " << old << " old, " << updated << " new\n";
 }
 
 BREX_INSTANTIATE_BOTH_BACKENDS(UpdateKillTest);

@@ -50,33 +50,48 @@ protected:
         connection->execute(QStringLiteral("CREATE VIEW pracovni7x1 AS SELECT * FROM vse"));
     }
 
-    QString buildGood(qint64 partBytes = 1 << 20)
+    QString buildGood(qint64 partBytes = 1 << 20, int year = 26, int month = 11)
     {
         update::BuildOptions options;
-        options.outputFolder = folder.filePath(QStringLiteral("good"));
-        options.year = 26;
-        options.month = 11;
+        options.outputFolder =
+            folder.filePath(QStringLiteral("good%1-%2-%3").arg(year).arg(month).arg(partBytes));
+        options.year = year;
+        options.month = month;
         options.partBytes = partBytes;
         options.privateKey = testKeys().privateKey;
         return update::buildPackage(*source, data::DatabaseKind::Ferrous, options).descriptorPath;
     }
 
-    update::LoadResult apply(const QString& descriptor, const update::LoadObserver& observer = {})
+    static update::UpdateRequest requestFor(const QString& descriptor)
     {
         update::UpdateRequest request;
         request.descriptorPath = descriptor;
         request.publicKey = testKeys().publicKey;
         request.self = {QStringLiteral("brex-test"), QStringLiteral("pc")};
-        return update::runUpdate(*connection, data::DatabaseKind::Ferrous, request, observer);
+        return request;
     }
 
-    // The reason the update stopped for; the database must be exactly as before.
-    Refusal refusalOf(const QString& descriptor, const update::LoadObserver& observer = {})
+    update::LoadResult apply(const update::UpdateRequest& request,
+                             const update::LoadObserver& observer = {})
+    {
+        return update::runUpdate(*connection, data::DatabaseKind::Ferrous, request, observer);
+    }
+    update::LoadResult apply(const QString& descriptor, const update::LoadObserver& observer = {})
+    {
+        return apply(requestFor(descriptor), observer);
+    }
+
+    // The reason the update stopped for; the database must be exactly as before, without even
+    // a table of the program's own made for the attempt.
+    Refusal refusalOf(const update::UpdateRequest& request,
+                      const update::LoadObserver& observer = {})
     {
         const QString before = testsupport::databaseDigest(*connection);
+        const bool hadRegister =
+            db::Catalog(*connection).tableExists(QStringLiteral("brex_relace"));
         Refusal reason = Refusal::Database;
         try {
-            apply(descriptor, observer);
+            apply(request, observer);
             ADD_FAILURE() << "the package was applied";
         } catch (const update::UpdateRefused& e) {
             reason = e.reason();
@@ -84,13 +99,41 @@ protected:
         }
         EXPECT_EQ(testsupport::databaseDigest(*connection), before);
         EXPECT_FALSE(db::Catalog(*connection).tableExists(data::schema::UpdateMarkerTable));
+        EXPECT_EQ(db::Catalog(*connection).tableExists(QStringLiteral("brex_relace")), hadRegister);
         return reason;
+    }
+    Refusal refusalOf(const QString& descriptor, const update::LoadObserver& observer = {})
+    {
+        return refusalOf(requestFor(descriptor), observer);
+    }
+
+    // A copy of a package's files in a folder of its own, for a test to break.
+    QString copyOf(const QString& descriptor)
+    {
+        const QString from = QFileInfo(descriptor).absolutePath();
+        const QString to = folder.filePath(QStringLiteral("copy%1").arg(++copies));
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+        return QDir(to).filePath(QFileInfo(descriptor).fileName());
     }
 
     std::unique_ptr<db::Connection> source;
     QTemporaryDir folder;
     QString lastMessage; // of the last refusal, for the failure messages
+    int copies = 0;
 };
+
+void rewrite(const QString& path, const std::function<void(QByteArray&)>& change)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QByteArray bytes = f.readAll();
+    f.close();
+    change(bytes);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
 
 TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
 {
@@ -135,16 +178,6 @@ TEST_P(UpdatePackageTest, GoodPackageReplacesTheDataAndKeepsTheProgramsTables)
 TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
 {
     const QString good = buildGood(2000);
-    const QString goodFolder = QFileInfo(good).absolutePath();
-    auto rewrite = [](const QString& path, const std::function<void(QByteArray&)>& change) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        QByteArray bytes = f.readAll();
-        f.close();
-        change(bytes);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-    };
     auto descriptorLine = [&](const QString& line) {
         return [=](const QString& d) { rewrite(d, [&](QByteArray& b) { b = line.toLatin1(); }); };
     };
@@ -158,11 +191,25 @@ TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
         return changed.join(QLatin1Char(','));
     };
 
+    // The last part's bytes changed and the package signed again, as a maker's faulty tool
+    // would hand it out: only the compressed stream itself is wrong.
+    // On a package of one part, whose end is the stream's trailer.
+    const QString onePart = buildGood();
+    auto lastPartSigned = [&](const std::function<void(QByteArray&)>& change) {
+        return [=, this](QString& d) {
+            d = copyOf(onePart);
+            rewrite(update::partFileName(d, 0), change);
+            updatetest::signAgain(d, testKeys().privateKey);
+        };
+    };
     struct Case {
         const char* what;
-        std::function<void(const QString& descriptor)> breakIt;
+        // Breaks the package, or names another one it broke.
+        std::function<void(QString& descriptor)> breakIt;
         Refusal expected;
+        const char* named = ""; // what the message must name
     };
+
     const std::vector<Case> cases = {
         {"kind of the other database", descriptorLine(withField(0, QStringLiteral("NEBREX"))),
          Refusal::OtherDatabase},
@@ -194,7 +241,27 @@ TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
              rewrite(update::partFileName(d, 1),
                      [](QByteArray& b) { b[10] = static_cast<char>(b[10] ^ 1); });
          },
-         Refusal::Digest},
+         Refusal::Digest, ".z01"},
+        {"the manifest's line of a part changed",
+         [&](const QString& d) {
+             rewrite(update::signatureFileName(d),
+                     [](QByteArray& b) { b.replace("part 01 ", "part 1 "); });
+         },
+         Refusal::Signature},
+        {"the trailer's checksum wrong", lastPartSigned([](QByteArray& b) {
+             b[b.size() - 8] = static_cast<char>(b[b.size() - 8] ^ 1);
+         }),
+         Refusal::Archive},
+        {"the trailer's length wrong", lastPartSigned([](QByteArray& b) {
+             b[b.size() - 4] = static_cast<char>(b[b.size() - 4] ^ 1);
+         }),
+         Refusal::Archive},
+        {"bytes after the compressed stream", lastPartSigned([](QByteArray& b) { b += "tail"; }),
+         Refusal::Archive},
+        {"a second compressed stream after the first",
+         lastPartSigned([](QByteArray& b) { b += b.left(20); }), Refusal::Archive},
+        {"the stream cut before its trailer", lastPartSigned([](QByteArray& b) { b.chop(8); }),
+         Refusal::Archive},
         {"the signature changed",
          [&](const QString& d) {
              rewrite(update::signatureFileName(d), [](QByteArray& b) {
@@ -208,34 +275,64 @@ TEST_P(UpdatePackageTest, EveryBrokenPackageIsRefusedBeforeAnythingChanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir copy;
-        const QString descriptor = copy.filePath(QFileInfo(good).fileName());
-        for (const QString& name : QDir(goodFolder).entryList(QDir::Files))
-            QFile::copy(QDir(goodFolder).filePath(name), copy.filePath(name));
+        QString descriptor = copyOf(good);
         c.breakIt(descriptor);
         EXPECT_EQ(update::refusalName(refusalOf(descriptor)), update::refusalName(c.expected))
             << lastMessage.toStdString();
+        EXPECT_TRUE(lastMessage.contains(QLatin1String(c.named))) << lastMessage.toStdString();
     }
 }
 
 TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
 {
-    const QByteArray table = update::scrambleStatements(
-        QStringLiteral("CREATE TABLE dbo.zeme (zeme NVARCHAR(10) NOT NULL, druh NTEXT NULL);\n"));
-    const QByteArray index = update::scrambleStatements(
-        QStringLiteral("CREATE UNIQUE INDEX ix_z ON dbo.zeme (zeme);\n"));
-    // One row: "CZE" and NULL; another "DEU" and "x".
-    const QByteArray row = QByteArray("\x06\x00"
-                                      "C\0Z\0E\0"
-                                      "\xFF\xFF\xFF\xFF",
-                                      12);
-    const QByteArray otherRow = QByteArray("\x06\x00"
-                                           "D\0E\0U\0"
-                                           "\x02\x00\x00\x00"
-                                           "x\0",
-                                           14);
+    using updatetest::Entries;
+    using updatetest::RawPackage;
     auto statements = [](const QString& text) { return update::scrambleStatements(text); };
-    using Entries = std::vector<std::pair<QString, QByteArray>>;
+    const QByteArray table = statements(
+        QStringLiteral("CREATE TABLE dbo.zeme (zeme NVARCHAR(10) NOT NULL, druh NTEXT NULL);\n"));
+    const QByteArray index = statements(QStringLiteral("CREATE INDEX ix_z ON dbo.zeme (zeme);\n"));
+    // A complete package whose country code is at most ten characters and never NULL, so that
+    // its bytes can be broken by hand: a row of zeme is the length 6, "CZE" in UTF-16 (8 bytes),
+    // then the text "x" of druh.
+    auto complete = [] {
+        RawPackage p;
+        update::PackageColumn& code = p.table(QStringLiteral("zeme")).columns[0];
+        code.notNull = true;
+        code.length = 10;
+        p.setData(QStringLiteral("zeme"), p.sampleRow(QStringLiteral("zeme")), 1);
+        return p;
+    };
+    const QByteArray row = complete().sampleRow(QStringLiteral("zeme"));
+    auto withZeme = [&](const QByteArray& bytes, qint64 declared) {
+        RawPackage p = complete();
+        p.setData(QStringLiteral("zeme"), bytes, declared);
+        return p.entries();
+    };
+    auto with = [&](const std::function<void(RawPackage&)>& change) {
+        RawPackage p = complete();
+        change(p);
+        return p.entries();
+    };
+    // Four whole numbers a row, as a data file of a four-column table holds them.
+    QByteArray fourNumbers;
+    for (int i = 0; i < 12; ++i)
+        fourNumbers += QByteArray("\x04\x01\x00\x00\x00", 5);
+    // A tiny package of millions of rows: the same few bytes again and again compress to nothing.
+    const QByteArray manyRows = QByteArray("\x04\x01\x00\x00\x00", 5).repeated(2000000);
+
+    // A package with one more table whose list of rows says something else than its statement.
+    auto listChanged = [&](const char* from, const char* to) {
+        Entries entries = with([&](RawPackage& p) {
+            p.addTable(QStringLiteral("CREATE TABLE dbo.extra (a INT NULL, b INT NULL)"),
+                       fourNumbers, 6);
+        });
+        for (auto& [name, bytes] : entries) {
+            if (name == QLatin1String("tab.txt"))
+                bytes.replace(from, to);
+        }
+        return entries;
+    };
+
     struct Case {
         const char* what;
         Entries entries;
@@ -258,6 +355,26 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
         {"a table of the program's own",
          {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.Prihlaseni (Id INT)"))}},
          Refusal::Statement},
+        {"a table called by a key word without brackets",
+         {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.select (a INT)"))}},
+         Refusal::Statement},
+        {"a column called by a key word of one backend",
+         {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.t (a INT, analyse INT)"))}},
+         Refusal::Statement},
+        {"a column that would hide the row number",
+         {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.t (rowid INT)"))}},
+         Refusal::Statement},
+        {"a table named like a window's working table",
+         {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.pracovni7x1 (a INT)"))}},
+         Refusal::Statement},
+        {"a table named like the text index's shadow table",
+         {{"str.txt", statements(QStringLiteral("CREATE TABLE dbo.vse_znac_tri_data (a INT)"))}},
+         Refusal::Statement},
+        {"an index named like the program's own",
+         {{"str.txt", table},
+          {"idx.txt",
+           statements(QStringLiteral("CREATE INDEX ix_oznacen_okno ON dbo.zeme (zeme)"))}},
+         Refusal::Statement},
         {"an index on a column that is not there",
          {{"str.txt", table},
           {"idx.txt", statements(QStringLiteral("CREATE INDEX ix ON dbo.zeme (nic)"))}},
@@ -265,35 +382,45 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
         {"statements that do not decode",
          {{"str.txt", QByteArray("garbage!")}},
          Refusal::Unscramble},
-        {"a data file cut short",
-         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + row.left(5)}},
-         Refusal::DataFile},
-        {"a NULL in a NOT NULL column",
-         {{"str.txt", table},
-          {"idx.txt", index},
-          {"data.s00", QByteArray("\xFF\xFF", 2) + row.mid(8)}},
+        {"no list of rows", with([](RawPackage& p) { p.withTableList = false; }),
+         Refusal::ArchiveEntry},
+        {"a data file cut short", withZeme(row + row.left(5), 2), Refusal::DataFile},
+        {"a NULL in a NOT NULL column", withZeme(QByteArray("\xFF\xFF", 2) + row.mid(8), 1),
          Refusal::DataFile},
         {"a text of an odd number of bytes",
-         {{"str.txt", table},
-          {"idx.txt", index},
-          {"data.s00", row.left(8) + QByteArray("\x03\x00\x00\x00x\0y", 7)}},
-         Refusal::DataFile},
+         withZeme(row.left(8) + QByteArray("\x03\x00\x00\x00x\0y", 7), 1), Refusal::DataFile},
         {"a code longer than its column",
-         {{"str.txt", table},
-          {"idx.txt", index},
-          {"data.s00", QByteArray("\x16\x00", 2) + QByteArray(22, 'A') + row.mid(8)}},
+         withZeme(QByteArray("\x16\x00", 2) + QByteArray(22, 'A') + row.mid(8), 1),
          Refusal::DataFile},
         {"a text whose length runs past the end of the file",
-         {{"str.txt", table},
-          {"idx.txt", index},
-          {"data.s00", row.left(8) + QByteArray("\x64\x00\x00\x00x\0", 6)}},
+         withZeme(row.left(8) + QByteArray("\x64\x00\x00\x00x\0", 6), 1), Refusal::DataFile},
+        {"more rows than the list declares", withZeme(row + row, 1), Refusal::DataFile},
+        {"fewer rows than the list declares", withZeme(row, 2), Refusal::DataFile},
+        {"a data file written for four columns under a statement of two", with([&](RawPackage& p) {
+             p.addTable(QStringLiteral("CREATE TABLE dbo.extra (a INT NULL, b INT NULL)"),
+                        fourNumbers, 3);
+         }),
          Refusal::DataFile},
-        {"a data file missing", {{"str.txt", table}, {"idx.txt", index}}, Refusal::ArchiveEntry},
-        {"rows the unique index refuses",
-         {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + row}},
+        {"a list whose columns differ from the statement",
+         listChanged("b INT NULL", "b FLOAT NULL"), Refusal::DataFile},
+        {"a list of another table's name", listChanged("extra\t", "other\t"), Refusal::DataFile},
+        {"a small package of millions of rows", with([&](RawPackage& p) {
+             p.addTable(QStringLiteral("CREATE TABLE dbo.extra (a INT NULL)"), manyRows, 2000000);
+         }),
+         Refusal::Archive},
+        {"the compositions missing",
+         with([](RawPackage& p) { p.removeTable(QStringLiteral("ocvse_ch")); }),
+         Refusal::MissingTables},
+        {"no grades", with([](RawPackage& p) { p.setData(QStringLiteral("vse"), {}, 0); }),
+         Refusal::MissingTables},
+        {"a data file missing", with([](RawPackage& p) { p.data.pop_back(); }),
+         Refusal::ArchiveEntry},
+        {"rows the unique index refuses", with([&](RawPackage& p) {
+             p.indexLines = {QStringLiteral("CREATE UNIQUE INDEX ix_z ON dbo.zeme (zeme);")};
+             p.setData(QStringLiteral("zeme"), row + row, 2);
+         }),
          Refusal::Database},
-        {"a newer program needed",
-         {{"str.txt", table}, {"idx.txt", index}, {"ver.txt", "99.0"}, {"data.s00", row}},
+        {"a newer program needed", with([](RawPackage& p) { p.version = "99.0"; }),
          Refusal::NewerProgram},
     };
     int n = 0;
@@ -304,19 +431,76 @@ TEST_P(UpdatePackageTest, ContentOfTheWrongFormIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(update::refusalName(refusalOf(descriptor)), update::refusalName(c.expected))
             << lastMessage.toStdString();
     }
-    // The same entries, well formed, are applied: the cases above fail for their fault alone.
-    const QString descriptor = updatetest::writeRawPackage(
-        folder.filePath(QStringLiteral("fine")),
-        {{"str.txt", table}, {"idx.txt", index}, {"data.s00", row + otherRow}},
-        testKeys().privateKey);
-    apply(descriptor);
+    // The complete package, well formed, is applied: the cases above fail for their fault alone.
+    RawPackage fine = complete();
+    fine.setData(QStringLiteral("zeme"),
+                 row + fine.row(QStringLiteral("zeme"), {QStringLiteral("DEU"), QVariant()}), 2);
+    apply(updatetest::writeRawPackage(folder.filePath(QStringLiteral("fine")), fine.entries(),
+                                      testKeys().privateKey));
     EXPECT_EQ(
         connection->scalar(QStringLiteral("SELECT COUNT(*) FROM zeme WHERE druh IS NULL")).toInt(),
         1);
     EXPECT_EQ(
-        connection->scalar(QStringLiteral("SELECT druh FROM zeme WHERE zeme = 'DEU'")).toString(),
+        connection->scalar(QStringLiteral("SELECT druh FROM zeme WHERE zeme = 'CZE'")).toString(),
         QStringLiteral("x"));
-    EXPECT_FALSE(db::Catalog(*connection).tableExists(QStringLiteral("vse")));
+}
+
+// A key decides what is trusted: none refuses everything, and taking unsigned packages is the
+// maker's explicit choice that still holds a manifest to its digests.
+TEST_P(UpdatePackageTest, WithoutATrustedKeyOnlyTheMakersExplicitTestTakesAPackage)
+{
+    const QString good = buildGood();
+    update::UpdateRequest request = requestFor(good);
+    request.publicKey = " \n";
+    EXPECT_EQ(update::refusalName(refusalOf(request)), update::refusalName(Refusal::NoTrustedKey));
+
+    request.allowUnsigned = true;
+    const QString damaged = copyOf(good);
+    rewrite(update::partFileName(damaged, 0),
+            [](QByteArray& b) { b[100] = static_cast<char>(b[100] ^ 1); });
+    request.descriptorPath = damaged;
+    EXPECT_EQ(update::refusalName(refusalOf(request)), update::refusalName(Refusal::Digest));
+
+    const QString unsignedCopy = copyOf(good);
+    QFile::remove(update::signatureFileName(unsignedCopy));
+    request.descriptorPath = unsignedCopy;
+    apply(request);
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT Provedeno FROM AktualHotovo")).toString(),
+              QStringLiteral("2026-11"));
+}
+
+TEST_P(UpdatePackageTest, OlderDataReplaceNewerOnlyWhenTheUserSaysSo)
+{
+    apply(buildGood());
+    const QString older = buildGood(1 << 20, 25, 1);
+    EXPECT_EQ(update::refusalName(refusalOf(older)), update::refusalName(Refusal::OlderPackage));
+    EXPECT_TRUE(lastMessage.contains(QLatin1String("2025-01")) &&
+                lastMessage.contains(QLatin1String("2026-11")))
+        << lastMessage.toStdString();
+    update::UpdateRequest request = requestFor(older);
+    request.allowOlder = true;
+    apply(request);
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM AktualHotovo")).toInt(), 2);
+}
+
+// The bytes loaded are the bytes checked: a part exchanged once the package has been checked
+// (here for a well-formed archive of other data) is refused before the commit.
+TEST_P(UpdatePackageTest, PartSwappedAfterTheCheckIsNotLoaded)
+{
+    const QString descriptor = copyOf(buildGood());
+    const QString other =
+        updatetest::writeRawPackage(folder.filePath(QStringLiteral("other")),
+                                    updatetest::RawPackage().entries(), testKeys().privateKey);
+    update::LoadObserver observer;
+    observer.step = [&](app::TextId step) {
+        if (step.number == 634) {
+            QFile::remove(update::partFileName(descriptor, 0));
+            QFile::copy(update::partFileName(other, 0), update::partFileName(descriptor, 0));
+        }
+    };
+    EXPECT_EQ(update::refusalName(refusalOf(descriptor, observer)),
+              update::refusalName(Refusal::Digest));
+    EXPECT_TRUE(lastMessage.contains(QLatin1String("aktual.z00"))) << lastMessage.toStdString();
 }
 
 TEST_P(UpdatePackageTest, CancelAndAnotherProgramLeaveTheOldData)
