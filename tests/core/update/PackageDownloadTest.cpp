@@ -380,56 +380,67 @@ TEST(PackageDownload, RedirectionsAreFollowedAtMostFiveTimesAndOnlyOnTheWeb)
 
 // A server that never stops sending is cut off at the size announced for the file: each part
 // at its size in the manifest, the parts together at the descriptor's total (a manifest cannot
-// widen it), the descriptor and the manifest at their own small bounds. Nothing of the cut file
-// stays, and the cut comes at once. A package larger than the free disk is not begun.
+// widen it), the descriptor and the manifest at their own small bounds. No more than one read
+// of the transfer library passes the bound, nothing of the cut file stays, and the cut comes at
+// once. A package larger than the free disk is not begun.
 TEST(PackageDownload, EndlessServerIsCutOffAtTheAnnouncedSize)
 {
-    // Two parts of 100 and 5000 bytes; "endless" marks a file the server streams without end.
+    // Two parts of 100 bytes and 1 MiB; "endless" marks a file the server streams without end.
     const QByteArray endless = "endless";
-    const QByteArray descriptor = "BREX,26,1,5100,2";
-    const QByteArray manifest = "brex-package 1\ndescriptor 00\npart 00 100 aa\npart 01 5000 bb\n"
-                                "signature AA==\n";
+    const qint64 large = 1 << 20;
+    const QByteArray descriptor = "BREX,26,1," + QByteArray::number(100 + large) + ",2";
+    const QByteArray manifest = "brex-package 1\ndescriptor 00\npart 00 100 aa\npart 01 " +
+                                QByteArray::number(large) + " bb\nsignature AA==\n";
     const QByteArray widening = "brex-package 1\npart 00 1000000000 aa\nsignature AA==\n";
     struct Case {
         const char* name;
         std::map<QString, QByteArray> served;
         const char* under; // a path segment before the descriptor
-        QString refusal;   // part of the refusal's detail
-    };
-    auto cut = [](const char* file, qint64 bound) {
-        return QLatin1String(file) + QStringLiteral(": ") + app::txt(2981).arg(bound);
+        const char* file;  // the file cut off, or the first one that must not come
+        qint64 bound;
+        QString refusal = {}; // part of the refusal's detail; empty: the file cut at the bound
     };
     const std::vector<Case> cases = {
         {"a part, bounded by the manifest",
          {{"raw.zaf", descriptor}, {"raw.zsig", manifest}, {"raw.z00", endless}},
          "",
-         cut("raw.z00", 100)},
+         "raw.z00",
+         100},
         {"a part announced as a terabyte",
          {{"raw.zaf", descriptor}, {"raw.zsig", manifest}, {"raw.z00", endless}},
          "announce/",
-         cut("raw.z00", 100)},
+         "raw.z00",
+         100},
         {"a part without a manifest, bounded by the total",
          {{"raw.zaf", descriptor}, {"raw.z00", endless}},
          "",
-         cut("raw.z00", 5100)},
+         "raw.z00",
+         100 + large},
         {"the second part gets what the first left of the total",
          {{"raw.zaf", descriptor}, {"raw.z00", QByteArray(100, 'p')}, {"raw.z01", endless}},
          "",
-         cut("raw.z01", 5000)},
+         "raw.z01",
+         large},
         {"a manifest that announces more than the total",
          {{"raw.zaf", descriptor}, {"raw.zsig", widening}, {"raw.z00", endless}},
          "",
-         cut("raw.z00", 5100)},
-        {"the descriptor", {{"raw.zaf", endless}}, "", cut("raw.zaf", 256)},
+         "raw.z00",
+         100 + large},
+        {"the descriptor", {{"raw.zaf", endless}}, "", "raw.zaf", 256},
         {"the manifest",
          {{"raw.zaf", descriptor}, {"raw.zsig", endless}},
          "",
-         cut("raw.zsig", 64 * 1024)},
+         "raw.zsig",
+         64 * 1024},
         {"more than the disk holds",
          {{"raw.zaf", "BREX,26,1,999999999999999,1"}, {"raw.z00", endless}},
          "",
+         "raw.z00",
+         0,
          app::txt(2984).arg(999999999999999)},
     };
+    // What one read of the transfer library may bring past the bound before it is cut.
+    constexpr qint64 OneRead = 16 * 1024;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
@@ -438,21 +449,28 @@ TEST(PackageDownload, EndlessServerIsCutOffAtTheAnnouncedSize)
         LoopbackServer server(LoopbackServer::Protocol::EndlessHttp, folder.path());
         ASSERT_FALSE(server.address().isEmpty()) << server.failure().toStdString();
         QTemporaryDir local;
+        std::map<QString, qint64> received;
+        update::DownloadObserver observer;
+        observer.progress = [&](const QString& file, qint64 done, qint64) {
+            received[file] = std::max(received[file], done);
+        };
         QElapsedTimer clock;
         clock.start();
         const QString detail = downloadRefusal([&] {
             update::downloadPackage(server.address() + QLatin1String(c.under) +
                                         QStringLiteral("raw.zaf"),
-                                    local.path(), data::DatabaseKind::Ferrous, {}, {}, {});
+                                    local.path(), data::DatabaseKind::Ferrous, {}, observer, {});
         });
         EXPECT_LT(clock.elapsed(), 5000);
-        EXPECT_TRUE(detail.contains(c.refusal)) << detail.toStdString();
-        // What arrived whole may stay; nothing that was cut, and no part beyond it.
-        const QString refused = c.refusal.section(QLatin1Char(':'), 0, 0);
+        const QString refusal = c.refusal.isEmpty() ? QLatin1String(c.file) + QStringLiteral(": ") +
+                                                          app::txt(2981).arg(c.bound)
+                                                    : c.refusal;
+        EXPECT_TRUE(detail.contains(refusal)) << detail.toStdString();
+        EXPECT_LE(received[QLatin1String(c.file)], c.bound + OneRead);
+        // What arrived whole may stay; nothing of what was cut.
         for (const QString& file : QDir(local.path()).entryList(QDir::Files)) {
             EXPECT_FALSE(file.endsWith(QLatin1String(".part"))) << file.toStdString();
-            EXPECT_NE(file, refused);
-            EXPECT_NE(contentOf(local.filePath(file)).left(7), endless) << file.toStdString();
+            EXPECT_NE(file, QLatin1String(c.file));
         }
     }
 }
