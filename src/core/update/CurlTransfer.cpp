@@ -115,8 +115,10 @@ TransferFailure failureOf(CURLcode code, long status, const Transfer& transfer)
         return status == 407 ? TransferFailure::LoginOrRoute : TransferFailure::Other;
     // A folder on the way that is not there is refused before the file is asked for.
     case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_FTP_COULDNT_RETR_FILE:
         return status == FtpNoSuchFile ? TransferFailure::Missing : TransferFailure::LoginOrRoute;
+    // Any other refusal of the file (busy, not yet complete) may pass when asked again.
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return status == FtpNoSuchFile ? TransferFailure::Missing : TransferFailure::Other;
     case CURLE_TOO_MANY_REDIRECTS:
         return TransferFailure::Redirect;
     case CURLE_UNSUPPORTED_PROTOCOL:
