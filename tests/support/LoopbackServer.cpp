@@ -7,15 +7,27 @@ namespace testsupport
 namespace
 {
 
-// Each prints the port it listens on, then serves until it is killed.
-const char* const HttpServer = R"(
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-handler.log_message = lambda *args: None
-server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+// Each prints the port it listens on, then the requests it answers, until it is killed.
+
+// What the web servers share: a handler that serves the folder of the first argument and prints
+// each request it answers, and `serve`, which listens with a handler and prints the port.
+const char* const WebServing = R"(
+import functools, http.server, os, sys
+folder = sys.argv[1]
+class Served(http.server.SimpleHTTPRequestHandler):
+    def log_request(self, *args):
+        print(self.command, self.path, flush=True)
+    def log_message(self, *args):
+        pass
+def serve(handler):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+                                             functools.partial(handler, directory=folder))
+    server.daemon_threads = True
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
 )";
+
+const char* const HttpServer = "serve(Served)\n";
 
 const char* const FtpServer = R"(
 import logging, sys
@@ -23,10 +35,15 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 logging.basicConfig(level=logging.ERROR)
+class Logged(FTPHandler):
+    def pre_process_command(self, line, cmd, arg):
+        if cmd != 'PASS':
+            print(self.remote_port, line, flush=True)
+        super().pre_process_command(line, cmd, arg)
 authorizer = DummyAuthorizer()
 authorizer.add_anonymous(sys.argv[1])
-FTPHandler.authorizer = authorizer
-server = FTPServer(('127.0.0.1', 0), FTPHandler)
+Logged.authorizer = authorizer
+server = FTPServer(('127.0.0.1', 0), Logged)
 print(server.address[1], flush=True)
 server.serve_forever()
 )";
@@ -36,7 +53,7 @@ import http.server, sys, time
 class Stalling(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self.send_response(200)
-        self.send_header('Content-Length', str(1 << 30))
+        self.send_header('Content-Length', '100')
         self.end_headers()
         self.wfile.write(b'BREX,2')
         self.wfile.flush()
@@ -50,9 +67,9 @@ server.serve_forever()
 )";
 
 const char* const ProxyServer = R"(
-import base64, functools, http.server, sys, urllib.parse
+import base64, urllib.parse
 expected = 'Basic ' + base64.b64encode(sys.argv[2].encode()).decode()
-class Proxy(http.server.SimpleHTTPRequestHandler):
+class Proxy(Served):
     def do_GET(self):
         if not self.path.startswith('http://'):
             self.send_error(400, 'a proxy takes whole addresses')
@@ -65,12 +82,7 @@ class Proxy(http.server.SimpleHTTPRequestHandler):
             return
         self.path = urllib.parse.urlsplit(self.path).path
         super().do_GET()
-    def log_message(self, *args):
-        pass
-handler = functools.partial(Proxy, directory=sys.argv[1])
-server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+serve(Proxy)
 )";
 
 const char* const FtpProxyServer = R"(
@@ -101,26 +113,75 @@ print(server.address[1], flush=True)
 server.serve_forever()
 )";
 
-const char* scriptOf(LoopbackServer::Protocol protocol)
+const char* const RedirectingServer = R"(
+elsewhere = sys.argv[2]
+codes = {'r301': 301, 'r302': 302, 'r303': 303, 'r307': 307, 'r308': 308}
+class Redirecting(Served):
+    def do_GET(self):
+        first, _, rest = self.path.lstrip('/').partition('/')
+        if first in codes:
+            self.redirect(codes[first], '/' + rest)
+        elif first == 'away':
+            self.redirect(302, elsewhere + rest)
+        else:
+            super().do_GET()
+    def redirect(self, code, target):
+        self.send_response(code)
+        self.send_header('Location', target)
+        self.send_header('Content-Length', '0')
+        self.end_headers()
+serve(Redirecting)
+)";
+
+const char* const EndlessServer = R"(
+class Endless(Served):
+    def do_GET(self):
+        path = self.path.lstrip('/')
+        announce = path.startswith('announce/')
+        if announce:
+            path = path[len('announce/'):]
+            self.path = '/' + path
+        local = os.path.join(folder, path)
+        if not (os.path.isfile(local) and open(local, 'rb').read(8) == b'endless'):
+            return super().do_GET()
+        self.send_response(200)
+        if announce:
+            self.send_header('Content-Length', str(1 << 40))
+        self.end_headers()
+        block = b'x' * 65536
+        try:
+            while True:
+                self.wfile.write(block)
+        except OSError:
+            pass
+serve(Endless)
+)";
+
+// The whole script of a server.
+QString scriptOf(LoopbackServer::Protocol protocol)
 {
+    const QString web = QString::fromLatin1(WebServing);
     switch (protocol) {
     case LoopbackServer::Protocol::Http:
-        return HttpServer;
+        return web + QLatin1String(HttpServer);
     case LoopbackServer::Protocol::Ftp:
-        return FtpServer;
+        return QString::fromLatin1(FtpServer);
     case LoopbackServer::Protocol::StallingHttp:
-        return StallingServer;
+        return QString::fromLatin1(StallingServer);
     case LoopbackServer::Protocol::HttpProxy:
-        return ProxyServer;
+        return web + QLatin1String(ProxyServer);
     case LoopbackServer::Protocol::FtpProxy:
-        return FtpProxyServer;
+        return QString::fromLatin1(FtpProxyServer);
+    case LoopbackServer::Protocol::RedirectingHttp:
+        return web + QLatin1String(RedirectingServer);
+    case LoopbackServer::Protocol::EndlessHttp:
+        return web + QLatin1String(EndlessServer);
     }
-    return HttpServer;
+    return web + QLatin1String(HttpServer);
 }
-
 } // namespace
 
-LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const QString& account,
+LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const QString& argument,
                                const QString& proxyLogin)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -128,8 +189,8 @@ LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const Q
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStringLiteral("python3");
-    m_process.start(python, {QStringLiteral("-c"), QString::fromLatin1(scriptOf(protocol)), folder,
-                             account, proxyLogin});
+    m_process.start(python,
+                    {QStringLiteral("-c"), scriptOf(protocol), folder, argument, proxyLogin});
     if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
         m_failure = QString::fromUtf8(m_process.readAllStandardError()) + m_process.errorString();
         return;
@@ -140,6 +201,18 @@ LoopbackServer::LoopbackServer(Protocol protocol, const QString& folder, const Q
                              ? QStringLiteral("ftp")
                              : QStringLiteral("http"),
                          m_port);
+}
+
+QStringList LoopbackServer::requests()
+{
+    // The lines the server printed are still in the pipe until they are read.
+    while (m_process.waitForReadyRead(100)) {
+    }
+    const QString printed = QString::fromUtf8(m_process.readAllStandardOutput());
+    m_requests += printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& request : m_requests)
+        request = request.trimmed();
+    return m_requests;
 }
 
 LoopbackServer::~LoopbackServer()

@@ -39,15 +39,26 @@ struct DownloadObserver {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-// One file. An HTTP error page is an error, not content. Throws UpdateRefused: Download
-// (naming the address and the reason), DownloadTimeout, Cancelled. `mayBeMissing` makes a
-// missing file return false instead.
+// What is known of a file before it arrives.
+struct ExpectedFile {
+    // More bytes are refused: the transfer is cut off and nothing of it stays. -1: no bound.
+    qint64 mostBytes = -1;
+    // A file that is not there returns false instead of refusing.
+    bool mayBeMissing = false;
+};
+
+// One file. An HTTP error page is an error, not content; HTTP follows up to five redirections,
+// never from https to plain http. FTP asks three times for a file that does not come, then
+// notes it in "Error.log" beside the target. Throws UpdateRefused: Download (naming the file,
+// why, and the address without its login), DownloadTimeout, Cancelled.
 bool downloadFile(const QString& url, const QString& target, const DownloadSettings& settings,
-                  const DownloadObserver& observer, bool mayBeMissing = false);
+                  const DownloadObserver& observer, const ExpectedFile& expected = {});
 
 // The descriptor at `descriptorUrl`, then, once `accept` did not throw for it (the month is
-// new, the kind is right), every part and the signature beside it. Returns the local
-// descriptor in `folder`.
+// new, the kind is right), the signature beside it and every part. Nothing grows beyond what
+// was announced for it: the descriptor and the signature have small bounds of their own, each
+// part the size the signature's manifest gives it, and all parts together the descriptor's
+// total size, which must also fit on the disk. Returns the local descriptor in `folder`.
 QString downloadPackage(const QString& descriptorUrl, const QString& folder,
                         data::DatabaseKind kind, const DownloadSettings& settings,
                         const DownloadObserver& observer,
