@@ -1,5 +1,6 @@
 // The settings dialog driven by its controls: OK saves, Cancel leaves everything, the proxy
-// login decides the proxy fields, the Internet tab follows the FTP choice.
+// login decides the proxy fields, the Internet tab follows the FTP choice, and the maker's key
+// of the update is replaced only with a key the user has confirmed by its fingerprint.
 
 #include "DialogChecks.h"
 
@@ -8,12 +9,16 @@
 #include "app/StoredPasswords.h"
 #include "app/TextTable.h"
 #include "app/frmNastaveni.h"
+#include "update/PackageSignature.h"
+#include "update/TrustedKey.h"
+#include "widgets/FileDialogSeam.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/MessageBoxSeam.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,7 +308,7 @@ TEST_F(SettingsDialogTest, NothingIsCutOffOrUntranslatedOnEitherTab)
         EXPECT_FALSE(child<QCheckBox>(*dialog, "chkSlucovat")->isVisible());
         EXPECT_EQ(child<QComboBox>(*dialog, "cmbJazyk")->currentText(),
                   app::txt(app::languageNameText(jazyk)));
-        for (int tab = 0; tab < 2; ++tab) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             guitest::expectNothingCutOffOrOverlapping(*dialog);
             guitest::saveScreenshot(
@@ -312,6 +317,166 @@ TEST_F(SettingsDialogTest, NothingIsCutOffOrUntranslatedOnEitherTab)
         }
         click(*dialog, "cmdCancel");
     }
+}
+
+// The key page with a key file or pasted text ready and the boxes answered by the test.
+class SettingsDialogKeyTest : public SettingsDialogTest
+{
+protected:
+    void SetUp() override { MessageBoxSeam::enable(); }
+    void TearDown() override
+    {
+        MessageBoxSeam::disable();
+        FileDialogSeam::clear();
+        SettingsDialogTest::TearDown();
+    }
+
+    QString keyFile(const char* name, const QByteArray& content)
+    {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+    std::unique_ptr<frmNastaveni> openKeyPage()
+    {
+        auto dialog = open();
+        child<QTabWidget>(*dialog, "ssTabZakl")->setCurrentIndex(2);
+        return dialog;
+    }
+    void chooseFile(QWidget& dialog, const QString& path, int answer)
+    {
+        FileDialogSeam::setNextFileName(path);
+        MessageBoxSeam::setNextAnswer(answer);
+        child<QPushButton>(dialog, "cmdKlicZeSouboru")->click();
+    }
+    QString shownFingerprint(QWidget& dialog)
+    {
+        return child<QLabel>(dialog, "lblOtiskKlice")->text();
+    }
+    QString storedKey() { return app::Settings(folder.path()).value(SettingKey::UpdatePublicKey); }
+
+    const QByteArray releaseKey = settings.defaultValue(SettingKey::UpdatePublicKey).toLatin1();
+    const QByteArray makerKey = update::generateSigningKeys().publicKey;
+};
+
+TEST_F(SettingsDialogKeyTest, AKeyFileConfirmedWithYesIsTrustedOnOk)
+{
+    auto dialog = openKeyPage();
+    const QString releaseFingerprint = update::keyFingerprint(releaseKey);
+    const QString makerFingerprint = update::keyFingerprint(makerKey);
+    EXPECT_EQ(shownFingerprint(*dialog), releaseFingerprint);
+
+    chooseFile(*dialog, keyFile("maker.pub", makerKey + "\n"), app::answer::Yes);
+
+    // The question names both fingerprints, so that the new one can be compared before Yes.
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    const ShownMessage& question = MessageBoxSeam::shown().first();
+    EXPECT_EQ(question.kind, ShownMessage::Kind::YesNo);
+    EXPECT_EQ(question.text, app::txt(2997).arg(releaseFingerprint, makerFingerprint));
+    EXPECT_EQ(shownFingerprint(*dialog), makerFingerprint);
+    click(*dialog, "cmdOK");
+
+    // In the settings the program shares with the update, and in the file the next start or
+    // brex-cli reads.
+    EXPECT_EQ(settings.value(SettingKey::UpdatePublicKey), QString::fromLatin1(makerKey));
+    EXPECT_EQ(storedKey(), QString::fromLatin1(makerKey));
+    auto reopened = openKeyPage();
+    EXPECT_EQ(shownFingerprint(*reopened), makerFingerprint);
+}
+
+TEST_F(SettingsDialogKeyTest, NoOrCancelKeepsTheTrustedKey)
+{
+    const QString releaseFingerprint = update::keyFingerprint(releaseKey);
+    const QString path = keyFile("maker.pub", makerKey);
+    {
+        SCOPED_TRACE("No, then OK");
+        auto dialog = openKeyPage();
+        chooseFile(*dialog, path, app::answer::Cancel);
+        EXPECT_EQ(MessageBoxSeam::shown().size(), 1);
+        EXPECT_EQ(shownFingerprint(*dialog), releaseFingerprint);
+        click(*dialog, "cmdOK");
+    }
+    // The release key stays the default: nothing was written for it.
+    EXPECT_FALSE(settingsFiles().contains("PublicKey"));
+    EXPECT_EQ(storedKey(), QString::fromLatin1(releaseKey));
+    {
+        SCOPED_TRACE("Yes, then Cancel");
+        auto dialog = openKeyPage();
+        chooseFile(*dialog, path, app::answer::Yes);
+        click(*dialog, "cmdCancel");
+    }
+    EXPECT_FALSE(settingsFiles().contains("PublicKey"));
+    EXPECT_EQ(storedKey(), QString::fromLatin1(releaseKey));
+}
+
+TEST_F(SettingsDialogKeyTest, AFileThatIsNotAPublicKeyIsRefusedWithoutAQuestion)
+{
+    const struct {
+        const char* name;
+        QString path;
+        bool readable;
+    } cases[] = {
+        {"empty", keyFile("empty.pub", ""), true},
+        {"huge", keyFile("huge.pub", makerKey + QByteArray(1 << 20, ' ')), true},
+        {"binary",
+         keyFile("junk.bin", QByteArray("\x7f"
+                                        "ELF\x02\x01\x01\x00",
+                                        8)),
+         true},
+        {"a signature", keyFile("sig.pub", QByteArray(64, '\x01').toBase64()), true},
+        {"31 bytes", keyFile("short.pub", QByteArray(31, '\x01').toBase64()), true},
+        {"missing", folder.filePath(QStringLiteral("nowhere.pub")), false},
+    };
+    auto dialog = openKeyPage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxSeam::clearShown();
+        chooseFile(*dialog, c.path, app::answer::Yes);
+        ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+        const ShownMessage& refusal = MessageBoxSeam::shown().first();
+        const QString shownPath = QDir::toNativeSeparators(c.path);
+        EXPECT_EQ(refusal.kind, ShownMessage::Kind::Warning);
+        EXPECT_EQ(refusal.text, c.readable ? app::txt(2998) + QStringLiteral("\n\n") + shownPath
+                                           : app::txt(2999).arg(shownPath));
+        EXPECT_EQ(shownFingerprint(*dialog), update::keyFingerprint(releaseKey));
+    }
+    click(*dialog, "cmdOK");
+    EXPECT_EQ(storedKey(), QString::fromLatin1(releaseKey));
+}
+
+TEST_F(SettingsDialogKeyTest, PastedTextIsTakenOnlyWhenItIsAKey)
+{
+    // Nothing valid is stored: the page says that every update is refused.
+    settings.setValue(SettingKey::UpdatePublicKey, QString());
+    auto dialog = openKeyPage();
+    EXPECT_EQ(shownFingerprint(*dialog), app::txt(2993));
+
+    for (const QString& notAKey :
+         {QString(), QStringLiteral("   "), QStringLiteral("klíč výrobce"),
+          QString::fromLatin1(makerKey.left(40)), QString::fromLatin1(makerKey + makerKey)}) {
+        SCOPED_TRACE(notAKey.toStdString());
+        MessageBoxSeam::clearShown();
+        type(*dialog, "txtKlic", notAKey);
+        click(*dialog, "cmdVlozenyKlic");
+        ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+        EXPECT_EQ(MessageBoxSeam::shown().first().text, app::txt(2998));
+        EXPECT_EQ(child<QLineEdit>(*dialog, "txtKlic")->text(), notAKey); // to be corrected
+    }
+
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    type(*dialog, "txtKlic", QStringLiteral("  ") + QString::fromLatin1(makerKey) + "  ");
+    QTest::keyClick(child<QLineEdit>(*dialog, "txtKlic"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible()); // Enter offered the key; it did not press OK
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::shown().first().text,
+              app::txt(2997).arg(app::txt(2993), update::keyFingerprint(makerKey)));
+    EXPECT_TRUE(child<QLineEdit>(*dialog, "txtKlic")->text().isEmpty());
+    EXPECT_EQ(shownFingerprint(*dialog), update::keyFingerprint(makerKey));
+    click(*dialog, "cmdOK");
+    EXPECT_EQ(storedKey(), QString::fromLatin1(makerKey));
 }
 
 } // namespace

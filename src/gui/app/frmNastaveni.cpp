@@ -3,6 +3,7 @@
 #include "app/LanguageSwitch.h"
 #include "app/Settings.h"
 #include "app/TextTable.h"
+#include "app/TrustedKeyPage.h"
 #include "controls/DialogPosition.h"
 #include "controls/FocusHighlight.h"
 #include "controls/Twips.h"
@@ -40,6 +41,7 @@ frmNastaveni::frmNastaveni(app::Settings& settings, app::PasswordStore& password
                            const QProcessEnvironment& environment)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_settings(settings), m_passwords(passwords), m_tabs(new QTabWidget(this)),
+      m_keyPage(new TrustedKeyPage(settings.value(app::SettingKey::UpdatePublicKey).toLatin1())),
       m_ok(new QPushButton(this)), m_cancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmNastaveni"));
@@ -51,6 +53,9 @@ frmNastaveni::frmNastaveni(app::Settings& settings, app::PasswordStore& password
 
     m_tabs->addTab(buildGeneralTab(), QString());
     m_tabs->addTab(buildInternetTab(), QString());
+    // A tab of its own: a package from a disk is checked against the key as well, whatever the
+    // Internet tab says.
+    m_tabs->addTab(m_keyPage, QString());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -250,6 +255,8 @@ void frmNastaveni::NactiTexty()
     setWindowTitle(app::txt(191));
     m_tabs->setTabText(0, app::txt(686));
     m_tabs->setTabText(1, app::txt(687));
+    m_tabs->setTabText(2, app::txt(2990));
+    m_keyPage->NactiTexty();
     m_languageLabel->setText(app::txt(400));
 
     const int chosen =
@@ -288,6 +295,11 @@ void frmNastaveni::accept()
     const auto kept = chosen.save(m_settings, m_passwords);
     if (m_passwords.firstRefusal(kept, chosen.proxyPassword))
         ShowMessage(this, app::txt(2502));
+    // The update reads the key from the settings when it starts, so the next one checks
+    // against the new key without a restart.
+    if (m_keyPage->changed())
+        m_settings.setValue(app::SettingKey::UpdatePublicKey,
+                            QString::fromLatin1(m_keyPage->key()));
     m_settings.sync();
     switchLanguage(chosen.language, m_settings);
     closeDialog();

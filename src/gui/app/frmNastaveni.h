@@ -28,8 +28,11 @@ class FocusLabel;
 namespace gui
 {
 
+class TrustedKeyPage;
+
 // The settings dialog: the language, background pictures, window positions, the grade table at
-// start, and the Internet connection of the update with its proxy. OK saves everything and
+// start, the Internet connection of the update with its proxy, and the maker's key that update
+// packages are checked against. OK saves everything and
 // switches the language; Cancel leaves every setting as it was. The proxy password is kept in
 // the password store, never in the settings.
 class frmNastaveni : public QDialog
@@ -99,6 +102,7 @@ private:
     QRadioButton* m_noAuth;
     QRadioButton* m_auth1;
     QRadioButton* m_auth2;
+    TrustedKeyPage* m_keyPage;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
