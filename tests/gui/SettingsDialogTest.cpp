@@ -5,6 +5,7 @@
 #include "DialogChecks.h"
 
 #include "app/LanguageSwitch.h"
+#include "app/MessageStyles.h"
 #include "app/Settings.h"
 #include "app/StoredPasswords.h"
 #include "app/TextTable.h"
@@ -454,7 +455,7 @@ TEST_F(SettingsDialogKeyTest, PastedTextIsTakenOnlyWhenItIsAKey)
     EXPECT_EQ(shownFingerprint(*dialog), app::txt(2993));
 
     for (const QString& notAKey :
-         {QString(), QStringLiteral("   "), QStringLiteral("klíč výrobce"),
+         {QString(), QStringLiteral("   "), QStringLiteral("maker key!"),
           QString::fromLatin1(makerKey.left(40)), QString::fromLatin1(makerKey + makerKey)}) {
         SCOPED_TRACE(notAKey.toStdString());
         MessageBoxSeam::clearShown();

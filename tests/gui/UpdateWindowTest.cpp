@@ -10,7 +10,9 @@
 #include "support/DatabaseDigest.h"
 #include "support/LoopbackServer.h"
 
+#include "app/MessageStyles.h"
 #include "app/UpdateWindowSetup.h"
+#include "app/frmNastaveni.h"
 #include "data/PerformedUpdates.h"
 #include "update/FrmAktualizace.h"
 #include "update/FrmHeslo.h"
@@ -19,6 +21,7 @@
 #include "update/PackageStaging.h"
 #include "update/PendingUpdate.h"
 #include "widgets/FileDialogSeam.h"
+#include "widgets/MessageBoxSeam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -382,6 +385,37 @@ TEST_P(UpdateWindowTest, BrokenPackagesAreRefusedWithTheirReasonAndChangeNothing
         expectDataUnchanged();
         EXPECT_TRUE(main->session().isConnected());
     }
+}
+
+// A package of a maker the program does not trust yet goes through as soon as the user has
+// trusted the maker's key in the settings dialog: the update reads the key when it starts.
+TEST_P(UpdateWindowTest, AKeyTrustedInTheSettingsDialogChecksTheNextUpdateWithoutARestart)
+{
+    settings->setValue(app::SettingKey::UpdatePublicKey,
+                       QString::fromLatin1(update::generateSigningKeys().publicKey));
+    startFromDisk(demoPackages().good);
+    QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), UpdateMilliseconds);
+    ASSERT_FALSE(MessageBoxSeam::shown().isEmpty());
+    EXPECT_TRUE(MessageBoxSeam::shown().constFirst().text.startsWith(app::txt(2802)));
+    expectDataUnchanged();
+
+    MessageBoxSeam::clearShown();
+    {
+        gui::frmNastaveni dialog(*settings, passwords, main.get(), {});
+        dialog.show();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("txtKlic")),
+                         QString::fromLatin1(testKeys().publicKey));
+        MessageBoxSeam::setNextAnswer(app::answer::Yes);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdVlozenyKlic"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    }
+    ASSERT_EQ(shownTexts().size(), 1); // the question with the fingerprints, nothing else
+
+    startFromDisk(demoPackages().good);
+    waitForOutcome();
+    ASSERT_TRUE(updateWindow() && updateWindow()->completed())
+        << shownTexts().join(QLatin1Char('\n')).toStdString();
+    expectDemoData();
 }
 
 TEST_P(UpdateWindowTest, SameMonthAgainIsAlreadyPerformed)

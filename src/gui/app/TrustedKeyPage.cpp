@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,24 +45,23 @@ TrustedKeyPage::TrustedKeyPage(const QByteArray& stored, QWidget* parent)
     m_usePasted->setObjectName(QStringLiteral("cmdVlozenyKlic"));
     m_fromFile->setObjectName(QStringLiteral("cmdKlicZeSouboru"));
 
-    // Read aloud and compared digit by digit: a fixed-width font keeps the groups in columns.
-    m_fingerprint->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_fingerprint->setWordWrap(true); // the sentence shown when there is no valid key
     m_pasted->setMaxLength(static_cast<int>(update::KeyTextLimit));
     m_pasted->setClearButtonEnabled(true);
 
-    auto* grid = new QGridLayout(m_frame);
-    grid->setColumnStretch(1, 1);
-    grid->addWidget(m_fingerprintLabel, 0, 0);
-    grid->addWidget(m_fingerprint, 0, 1);
-    grid->addWidget(m_pasted, 1, 0, 1, 2);
+    auto* grid = new QVBoxLayout(m_frame);
+    grid->addWidget(m_fingerprintLabel);
+    grid->addWidget(m_fingerprint);
+    grid->addSpacing(m_fingerprintLabel->fontMetrics().height() / 2);
+    grid->addWidget(m_pasted);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_usePasted, m_fromFile}) {
         controls::FocusHighlight::attach(button, button);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
@@ -99,7 +97,11 @@ bool TrustedKeyPage::eventFilter(QObject* watched, QEvent* event)
 
 void TrustedKeyPage::showFingerprint()
 {
-    m_fingerprint->setText(fingerprintOrNone(m_key));
+    const QString fingerprint = update::keyFingerprint(m_key);
+    // Read aloud and compared digit by digit: a fixed-width font keeps the groups in columns.
+    m_fingerprint->setFont(
+        fingerprint.isEmpty() ? font() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_fingerprint->setText(fingerprint.isEmpty() ? app::txt(2993) : fingerprint);
 }
 
 void TrustedKeyPage::usePastedKey()
