@@ -480,4 +480,20 @@ TEST_F(SettingsDialogKeyTest, PastedTextIsTakenOnlyWhenItIsAKey)
     EXPECT_EQ(storedKey(), QString::fromLatin1(makerKey));
 }
 
+// Without a valid key the page says so in a sentence instead of a fingerprint; it fits as well.
+TEST_F(SettingsDialogKeyTest, AMissingKeyIsToldInEveryLanguage)
+{
+    settings.setValue(SettingKey::UpdatePublicKey, QStringLiteral("damaged"));
+    for (const int jazyk : guitest::everyLanguage()) {
+        SCOPED_TRACE(jazyk);
+        app::setCurrentLanguage(jazyk);
+        auto dialog = openKeyPage();
+        EXPECT_EQ(shownFingerprint(*dialog), app::txt(2993));
+        guitest::expectNothingCutOffOrOverlapping(*dialog);
+        guitest::saveScreenshot(
+            *dialog, QStringLiteral("frmNastaveni-nokey-%1").arg(guitest::languageTag(jazyk)));
+        click(*dialog, "cmdCancel");
+    }
+}
+
 } // namespace
