@@ -50,18 +50,18 @@ TrustedKeyPage::TrustedKeyPage(const QByteArray& stored, QWidget* parent)
     m_pasted->setMaxLength(static_cast<int>(update::KeyTextLimit));
     m_pasted->setClearButtonEnabled(true);
 
-    auto* grid = new QVBoxLayout(m_frame);
-    grid->addWidget(m_fingerprintLabel);
-    grid->addWidget(m_fingerprint);
-    grid->addSpacing(m_fingerprintLabel->fontMetrics().height() / 2);
-    grid->addWidget(m_pasted);
+    auto* rows = new QVBoxLayout(m_frame);
+    rows->addWidget(m_fingerprintLabel);
+    rows->addWidget(m_fingerprint);
+    rows->addSpacing(m_fingerprintLabel->fontMetrics().height() / 2);
+    rows->addWidget(m_pasted);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_usePasted, m_fromFile}) {
         controls::FocusHighlight::attach(button, button);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    grid->addLayout(buttons);
+    rows->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
