@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -198,6 +199,31 @@ TEST_P(AnalysisCheckWindowTest, ADesignationNotFoundOffersTheNearestAndSearchesT
         EXPECT_GT(window->model()->rowCount(), 0);
     }
     app::setCurrentLanguage(app::lang::Czech);
+}
+
+// A standard typed whole in the number field is offered as the nearest standard that exists, and
+// the question speaks of standards.
+TEST_P(AnalysisCheckWindowTest, AStandardNotFoundOffersTheNearestStandard)
+{
+    allCountries();
+    choose("mnuHledatNormy");
+    frmHledani_podle* window = child<frmHledani_podle>();
+    ASSERT_NE(window, nullptr);
+    auto* number = window->findChild<QLineEdit*>(QStringLiteral("txtCisloNormy"));
+    QString offered;
+    QString question;
+    MessageBoxSeam::setInspector([&](QDialog& box) {
+        if (box.objectName() != QLatin1String("frmNavrhy"))
+            return;
+        offered = box.findChild<QListWidget*>(QStringLiteral("lstNavrhy"))->item(0)->text();
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            question += label->text();
+    });
+    number->setText(QStringLiteral("DIN 17441"));
+    QTest::keyClick(number, Qt::Key_Return);
+    MessageBoxSeam::setInspector({});
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("DIN 17440  ("))) << offered.toStdString();
+    EXPECT_TRUE(question.endsWith(app::txt(2965))) << question.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AnalysisCheckWindowTest,

@@ -112,11 +112,12 @@ std::vector<Measurement> HeatAnalysis::measurements() const
     return out;
 }
 
-QString HeatAnalysis::text() const
+QString HeatAnalysis::text(QChar decimalMark) const
 {
     QStringList items;
     for (const Measurement& m : measurements())
-        items << m.element + QLatin1Char('=') + m.sqlNumber;
+        items << m.element + QLatin1Char('=') +
+                     QString(m.sqlNumber).replace(QLatin1Char('.'), decimalMark);
     return items.join(QLatin1Char(';'));
 }
 

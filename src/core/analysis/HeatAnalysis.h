@@ -58,8 +58,9 @@ public:
     bool isEmpty() const { return m_values.empty(); }
     // The measured elements in the order of the kind's element list.
     std::vector<Measurement> measurements() const;
-    // The certificate form, "C=0.42;Si=0.25", in element-list order.
-    QString text() const;
+    // The certificate form, "C=0.42;Si=0.25", in element-list order; with the reader's decimal
+    // mark for a caption ("C=0,42;Si=0,25").
+    QString text(QChar decimalMark = QLatin1Char('.')) const;
 
 private:
     QString symbolOf(const QString& element) const;

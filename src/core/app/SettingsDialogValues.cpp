@@ -98,20 +98,29 @@ SettingsDialogValues SettingsDialogValues::load(const Settings& settings, Passwo
     return values;
 }
 
-PasswordStore::Status SettingsDialogValues::save(Settings& settings, PasswordStore& passwords) const
+PasswordStore::Status SettingsDialogValues::save(Settings& settings, PasswordStore& passwords,
+                                                 const SettingsDialogValues& shown) const
 {
-    settings.setValue(SettingKey::Picture, onOff(picture));
-    settings.setValue(SettingKey::Position, onOff(position));
-    settings.setValue(SettingKey::Run, onOff(run));
+    auto changed = [&settings](SettingKey key, const auto& value, const auto& before,
+                               const QString& text) {
+        if (value != before)
+            settings.setValue(key, text);
+    };
+    changed(SettingKey::Picture, picture, shown.picture, onOff(picture));
+    changed(SettingKey::Position, position, shown.position, onOff(position));
+    changed(SettingKey::Run, run, shown.run, onOff(run));
     if (isLanguageOffset(language))
-        settings.setValue(SettingKey::Language, QString::number(language));
-    settings.setValue(SettingKey::ProxyAdres, proxyAddress);
-    settings.setValue(SettingKey::ProxyPort, proxyPort);
-    settings.setValue(SettingKey::ProxyUser, proxyUser);
-    settings.setValue(SettingKey::NormalOrFTP,
-                      useFtp ? QStringLiteral("True") : QStringLiteral("False"));
+        changed(SettingKey::Language, language, shown.language, QString::number(language));
+    changed(SettingKey::ProxyAdres, proxyAddress, shown.proxyAddress, proxyAddress);
+    changed(SettingKey::ProxyPort, proxyPort, shown.proxyPort, proxyPort);
+    changed(SettingKey::ProxyUser, proxyUser, shown.proxyUser, proxyUser);
+    changed(SettingKey::NormalOrFTP, useFtp, shown.useFtp,
+            useFtp ? QStringLiteral("True") : QStringLiteral("False"));
     if (authentication != ProxyAuthentication::Unset)
-        settings.setValue(SettingKey::Authentification, proxyAuthenticationText(authentication));
+        changed(SettingKey::Authentification, authentication, shown.authentication,
+                proxyAuthenticationText(authentication));
+    if (proxyPassword == shown.proxyPassword)
+        return PasswordStore::Status::Ok;
     return saveProxyPassword(passwords, settings, proxyPassword);
 }
 

@@ -58,9 +58,13 @@ struct SettingsDialogValues {
                                      const std::optional<ProxyAddress>& systemProxy,
                                      int currentLanguage);
 
-    // Writes everything the dialog owns; the proxy password goes to the password store, never
-    // to the settings. Returns how the password store took the password.
-    PasswordStore::Status save(Settings& settings, PasswordStore& passwords) const;
+    // Writes what the user changed from `shown`, the values the dialog opened with: a value
+    // never written keeps meaning what each reader makes of a missing one (the title picture
+    // shows), and a system proxy shown in the fields is not made a setting. The proxy password
+    // goes to the password store, never to the settings. Returns how the password store took
+    // the password (Ok when it was not changed).
+    PasswordStore::Status save(Settings& settings, PasswordStore& passwords,
+                               const SettingsDialogValues& shown) const;
 };
 
 } // namespace app

@@ -68,11 +68,15 @@ QString boundsText(const ToleranceBounds& bounds)
     return bounds.lower.text() + Dash + bounds.upper.text();
 }
 
-QString explanationText(const Explanation& explanation)
+QString explanationText(const Explanation& explanation, QChar decimalMark)
 {
+    const auto marked = [decimalMark](QString number) {
+        return number.replace(QLatin1Char('.'), decimalMark);
+    };
     QStringList parts;
     for (const ElementVerdict& v : explanation.elements) {
-        const QString range = rangeText(v.stored.minimum, v.stored.maximum, v.stored.decimals);
+        const QString range =
+            marked(rangeText(v.stored.minimum, v.stored.maximum, v.stored.decimals));
         if (!v.bounds)
             parts << app::txt(2553).arg(v.element, range).arg(WidestGrade);
         else if (!v.missedBounds)
@@ -81,9 +85,9 @@ QString explanationText(const Explanation& explanation)
             parts << app::txt(2552)
                          .arg(v.element, range)
                          .arg(v.grade - 1)
-                         .arg(boundsText(*v.missedBounds))
+                         .arg(marked(boundsText(*v.missedBounds)))
                          .arg(v.grade)
-                         .arg(boundsText(*v.bounds));
+                         .arg(marked(boundsText(*v.bounds)));
     }
     return parts.join(QStringLiteral("; ")) + QStringLiteral(", ") +
            app::txt(2555).arg(explanation.grade);

@@ -39,7 +39,8 @@ QString rangeText(double minimum, double maximum, int decimals);
 QString boundsText(const ToleranceBounds& bounds);
 
 // The explanation in the current language: "Mo 0.15–0.30 meets grade 1; Cr 0.80–1.10 is
-// outside grade 2 (0.81–1.32) and inside grade 3 (0.765–1.38), so the grade is 3".
-QString explanationText(const Explanation& explanation);
+// outside grade 2 (0.81–1.32) and inside grade 3 (0.765–1.38), so the grade is 3"; a window
+// writes its numbers with the reader's decimal mark, a script's output with a full stop.
+QString explanationText(const Explanation& explanation, QChar decimalMark = QLatin1Char('.'));
 
 } // namespace equivalents

@@ -64,10 +64,10 @@ ConditionTree buildConditionTree(const std::vector<TreeLevel>& levels,
             const QVariant& code = row[2 * level];
             const QString codeText = code.toString().trimmed();
             codes << codeText;
-            if (code.isNull() || codeText.isEmpty()) {
-                path += levels[level].column + QStringLiteral(" IS NULL AND ");
+            // A level the combination does not name is no condition: its value row may hold a
+            // code there all the same (several surfaces, "1,2").
+            if (code.isNull() || codeText.isEmpty())
                 continue;
-            }
             path += levels[level].column + QLatin1Char('=') + sql::quoteLiteral(codeText) +
                     QStringLiteral(" AND ");
             const auto known = byPath.constFind(path);
@@ -87,7 +87,7 @@ ConditionTree buildConditionTree(const std::vector<TreeLevel>& levels,
             parent = last = static_cast<int>(tree.nodes.size()) - 1;
             byPath.insert(path, last);
         }
-        // The row's own condition, with the empty levels below its last node, is the leaf's.
+        // The row's named levels are the leaf's condition.
         if (last >= 0 && tree.nodes[last].leaf) {
             tree.nodes[last].condition = path.chopped(5);
             tree.nodes[last].codes = codes;

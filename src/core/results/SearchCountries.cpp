@@ -29,6 +29,15 @@ QString countryText(const QStringList& chosen)
     return text;
 }
 
+QString countryCaption(const QStringList& chosen)
+{
+    QStringList codes;
+    for (const QString& code : chosen)
+        codes << code.toUpper();
+    return app::txt(232) + QStringLiteral(" : ") +
+           (codes.isEmpty() ? app::txt(145) : codes.join(QStringLiteral(", ")));
+}
+
 QStringList standardKinds(db::Connection& connection, const QStringList& countryCodes)
 {
     QString statement = QStringLiteral("SELECT DISTINCT druh FROM zeme WHERE druh IS NOT NULL");

@@ -19,6 +19,9 @@ QStringList countriesOfDatabase(db::Connection& connection);
 // The country line of the query information: "Zem : 'AUT' OR 'CZE' OR ", or for all countries
 // "Zem : <Všechny země> OR", in the current language.
 QString countryText(const QStringList& chosen);
+// The same countries for a person to read in a dialog: "Zem : AUT, CZE" or "Zem : <Všechny
+// země>", without the query information's operators.
+QString countryCaption(const QStringList& chosen);
 
 // The kinds of standard the countries use, for the pick list of a standard kind: an empty entry
 // first, then each kind once, in alphabetical order. No code means every country.

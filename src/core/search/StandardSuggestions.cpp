@@ -45,11 +45,29 @@ std::pair<QString, QString> partsOf(const QString& standardKey)
 
 } // namespace
 
-std::vector<Suggestion> standardSuggestions(db::Connection& connection, const QString& kind,
-                                            const QString& number, const QStringList& countryCodes,
-                                            int limit)
+std::pair<QString, QString> typedStandard(const QString& kind, const QString& number)
+{
+    // A whole standard typed in one field, "DIN 17441": its kind is what comes before its first
+    // digit.
+    const bool wholeInNumber = kind.trimmed().isEmpty();
+    const bool wholeInKind = number.trimmed().isEmpty();
+    if (wholeInNumber == wholeInKind)
+        return {kind, number};
+    const QString whole = (wholeInNumber ? number : kind).trimmed();
+    qsizetype digit = 0;
+    while (digit < whole.size() && !whole[digit].isDigit())
+        ++digit;
+    if (digit == 0 || digit == whole.size() || !whole[digit - 1].isSpace())
+        return {kind, number};
+    return {whole.left(digit).trimmed(), whole.mid(digit)};
+}
+
+std::vector<Suggestion> standardSuggestions(db::Connection& connection, const QString& typedKind,
+                                            const QString& typedNumber,
+                                            const QStringList& countryCodes, int limit)
 {
     std::vector<Suggestion> found;
+    const auto [kind, number] = typedStandard(typedKind, typedNumber);
     if (kind.contains(QLatin1Char('*')) || number.contains(QLatin1Char('*')))
         return found;
     const QString key = data::searchKey(data::NormalizeDesignation(number.trimmed()));

@@ -30,14 +30,14 @@ frmKontrolaRozboru* openAnalysisCheck(ResultWindowHost& host, QMdiArea* area, QW
         host.windowClosed();
         return nullptr;
     }
-    AnalysisDialog dialog(host.databaseKind(), results::countryText(countries->codes()), parent);
+    AnalysisDialog dialog(host.databaseKind(), results::countryCaption(countries->codes()), parent);
     // Other countries are asked for in the dialog; the window is made for those of the check.
     dialog.setCountryAction([&]() -> std::optional<QString> {
         std::optional<results::GradeTableCountries> chosen = askCountries(host, &dialog);
         if (!chosen)
             return std::nullopt;
         countries = std::move(chosen);
-        return results::countryText(countries->codes());
+        return results::countryCaption(countries->codes());
     });
     frmKontrolaRozboru* window = nullptr;
     dialog.setCheckAction([&](const analysis::HeatAnalysis& heat, analysis::NearMisses near) {

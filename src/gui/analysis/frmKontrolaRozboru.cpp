@@ -115,7 +115,7 @@ analysis::AnalysisCheckWindow& frmKontrolaRozboru::check() const
 
 void frmKontrolaRozboru::NactiTexty()
 {
-    setWindowTitle(app::txt(2870).arg(check().analysis().text()));
+    setWindowTitle(app::txt(2870).arg(check().analysis().text(app::decimalMark())));
     m_close->setText(app::txt(237));
     m_detail->setHorizontalHeaderLabels(
         {app::txt(521), app::txt(2857), app::txt(2858), app::txt(2859), app::txt(2855)});
@@ -135,7 +135,7 @@ void frmKontrolaRozboru::changeEvent(QEvent* event)
 
 void frmKontrolaRozboru::onTableLoaded()
 {
-    setWindowTitle(app::txt(2870).arg(check().analysis().text()));
+    setWindowTitle(app::txt(2870).arg(check().analysis().text(app::decimalMark())));
     applyGridLayout(
         *grid(), *model(),
         results::gridLayout(results::ResultGrid::AnalysisCheck, commands().context().jazykData));

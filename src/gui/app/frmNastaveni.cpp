@@ -73,11 +73,11 @@ frmNastaveni::frmNastaveni(app::Settings& settings, app::PasswordStore& password
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_tabs->setFixedWidth(controls::twips(*this, DialogWidthTwips));
 
-    const app::SettingsDialogValues values = app::SettingsDialogValues::load(
+    m_shown = app::SettingsDialogValues::load(
         m_settings, m_passwords, app::proxyFromEnvironment(environment), app::currentLanguage());
     NactiTexty();
-    display(values);
-    if (values.picture)
+    display(m_shown);
+    if (m_shown.picture)
         PaintBackground(this);
     controls::restoreDialogPosition(*this, m_settings);
 }
@@ -292,7 +292,7 @@ void frmNastaveni::changeEvent(QEvent* event)
 void frmNastaveni::accept()
 {
     const app::SettingsDialogValues chosen = values();
-    const auto kept = chosen.save(m_settings, m_passwords);
+    const auto kept = chosen.save(m_settings, m_passwords, m_shown);
     if (m_passwords.firstRefusal(kept, chosen.proxyPassword))
         ShowMessage(this, app::txt(2502));
     // The update reads the key from the settings when it starts, so the next one checks

@@ -70,6 +70,8 @@ private:
     void closeDialog();
 
     app::Settings& m_settings;
+    // The values the dialog opened with: OK writes what differs from them.
+    app::SettingsDialogValues m_shown;
     app::PasswordStore& m_passwords;
 
     QTabWidget* m_tabs;

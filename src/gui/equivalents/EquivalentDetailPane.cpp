@@ -87,7 +87,7 @@ void EquivalentDetailPane::showExplanation(
         m_bars->setElements({});
         return;
     }
-    m_why->setText(equivalents::explanationText(*explanation));
+    m_why->setText(equivalents::explanationText(*explanation, app::decimalMark()));
     std::vector<CompositionBars::Element> bars;
     for (const equivalents::ElementVerdict& v : explanation->elements) {
         const int row = entry->rowOf(v.element);

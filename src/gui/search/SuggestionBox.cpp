@@ -23,14 +23,13 @@ QString lineOf(const search::Suggestion& s)
 
 } // namespace
 
-int chooseSuggestion(QWidget* from, const QString& notFoundText,
+int chooseSuggestion(QWidget* from, const QString& notFoundText, const QString& question,
                      const std::vector<search::Suggestion>& suggestions)
 {
     QDialog box(from);
     box.setObjectName(QStringLiteral("frmNavrhy"));
     box.setWindowTitle(app::txt(100));
-    const QString question = notFoundText + QLatin1Char('\n') + app::txt(2868);
-    auto* label = new QLabel(question, &box);
+    auto* label = new QLabel(notFoundText + QLatin1Char('\n') + question, &box);
     auto* list = new QListWidget(&box);
     list->setObjectName(QStringLiteral("lstNavrhy"));
     QStringList lines;

@@ -262,7 +262,9 @@ void frmHledani_podle::offerNearestDesignations()
         firstField()->setFocus();
         return;
     }
-    const int chosen = chooseSuggestion(this, notFound, suggestions);
+    const bool designations = m_mode == search::SearchMode::Designation;
+    const int chosen =
+        chooseSuggestion(this, notFound, app::txt(designations ? 2868 : 2965), suggestions);
     if (chosen < 0) {
         firstField()->setFocus();
         return;

@@ -21,6 +21,8 @@ TEST(HeatAnalysisTest, ReadsACertificateWithEitherDecimalMarkInElementOrder)
     const HeatAnalysis heat =
         HeatAnalysis::parse(Ferrous, QStringLiteral(" mn = 0,75 ;C=0.42;;Si=,25;Mo=1."));
     EXPECT_EQ(heat.text(), QStringLiteral("C=0.42;Si=0.25;Mn=0.75;Mo=1"));
+    // A caption in Czech or German writes the comma its readers write.
+    EXPECT_EQ(heat.text(QLatin1Char(',')), QStringLiteral("C=0,42;Si=0,25;Mn=0,75;Mo=1"));
     EXPECT_DOUBLE_EQ(*heat.value(QStringLiteral("MN")), 0.75);
     EXPECT_FALSE(heat.value(QStringLiteral("Cr")));
     EXPECT_TRUE(HeatAnalysis::parse(Ferrous, QStringLiteral(" ; ")).isEmpty());

@@ -67,7 +67,7 @@ TEST_F(SettingsDialogValuesTest, SavedValuesComeBackAndThePasswordStaysOutOfTheF
     chosen.proxyUser = QStringLiteral("anna");
     chosen.proxyPassword = QStringLiteral("Tajne-heslo_42");
     chosen.authentication = ProxyAuthentication::UserAtHostAndLogin;
-    EXPECT_EQ(chosen.save(settings, passwords), app::PasswordStore::Status::Ok);
+    EXPECT_EQ(chosen.save(settings, passwords, load(0)), app::PasswordStore::Status::Ok);
 
     EXPECT_EQ(settings.value(SettingKey::Language), QStringLiteral("9000"));
     EXPECT_EQ(settings.value(SettingKey::Picture), QStringLiteral("1"));
@@ -92,10 +92,32 @@ TEST_F(SettingsDialogValuesTest, SavedValuesComeBackAndThePasswordStaysOutOfTheF
     chosen.picture = false;
     chosen.useFtp = false;
     chosen.proxyPassword.clear();
-    chosen.save(settings, passwords);
+    chosen.save(settings, passwords, again);
     EXPECT_EQ(settings.value(SettingKey::Picture), QStringLiteral("0"));
     EXPECT_EQ(settings.value(SettingKey::NormalOrFTP), QStringLiteral("False"));
     EXPECT_EQ(app::loadProxyPassword(passwords).status, app::PasswordStore::Status::NotFound);
+}
+
+// OK without a change writes nothing: a missing value keeps meaning what its reader makes of it
+// (the title picture shows while "Picture" is missing), and the system's proxy shown in the
+// fields does not become a setting.
+TEST_F(SettingsDialogValuesTest, NothingChangedWritesNothing)
+{
+    const app::ProxyAddress system{QStringLiteral("proxy.example"), QStringLiteral("3128")};
+    const SettingsDialogValues shown = load(3000, system);
+    EXPECT_EQ(shown.save(settings, passwords, shown), app::PasswordStore::Status::Ok);
+    for (const SettingKey key :
+         {SettingKey::Picture, SettingKey::Position, SettingKey::Run, SettingKey::Language,
+          SettingKey::ProxyAdres, SettingKey::ProxyPort, SettingKey::ProxyUser,
+          SettingKey::NormalOrFTP, SettingKey::Authentification})
+        EXPECT_FALSE(settings.contains(key)) << static_cast<int>(key);
+
+    // Only the one box the user ticked is written.
+    SettingsDialogValues chosen = shown;
+    chosen.run = true;
+    chosen.save(settings, passwords, shown);
+    EXPECT_EQ(settings.value(SettingKey::Run), QStringLiteral("1"));
+    EXPECT_FALSE(settings.contains(SettingKey::Picture));
 }
 
 TEST_F(SettingsDialogValuesTest, NoChosenLoginKeepsTheStoredOne)
@@ -103,7 +125,7 @@ TEST_F(SettingsDialogValuesTest, NoChosenLoginKeepsTheStoredOne)
     settings.setValue(SettingKey::Authentification, QStringLiteral("Kerberos"));
     SettingsDialogValues values = load();
     EXPECT_EQ(values.authentication, ProxyAuthentication::Unset);
-    values.save(settings, passwords);
+    values.save(settings, passwords, load());
     EXPECT_EQ(settings.value(SettingKey::Authentification), QStringLiteral("Kerberos"));
 }
 

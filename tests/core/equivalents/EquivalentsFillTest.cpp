@@ -256,6 +256,11 @@ TEST_P(EquivalentsFillTest, TheExplanationAgreesWithTheRankingOnTheServer)
               QStringLiteral("Cr 0.80\u20131.10 is outside grade 2 (0.81\u20131.32) and inside "
                              "grade 3 (0.765\u20131.38); Mo 0.15\u20130.30 meets grade 1, so the "
                              "grade is 3"));
+    // A window in Czech or German writes the comma its readers write, in every number.
+    EXPECT_EQ(equivalents::explanationText(why, QLatin1Char(',')),
+              QStringLiteral("Cr 0,80\u20131,10 is outside grade 2 (0,81\u20131,32) and inside "
+                             "grade 3 (0,765\u20131,38); Mo 0,15\u20130,30 meets grade 1, so the "
+                             "grade is 3"));
 }
 
 TEST_P(EquivalentsFillTest, TheSourceCompositionComesBackAsTyped)

@@ -88,6 +88,32 @@ TEST_P(PropertyPagesTest, ConditionTreeKeepsUnnamedCodesHangsEmptyLevelsHigherAn
                                QStringLiteral("1/1/ZK/2/1=430"), QStringLiteral("2/9/ZK//1=370")}));
 }
 
+// A combination of several surfaces: the tree names no surface while its value row holds the
+// codes "1,2". Its leaf matches the levels it names, so its values show; the combination beside
+// it keeps its own.
+TEST_P(PropertyPagesTest, LeafOfSeveralSurfacesShowsItsValues)
+{
+    if (!connection)
+        GTEST_SKIP();
+    mechanical(6, {1, 1, QStringLiteral("N"), 1, QStringLiteral("1,2")},
+               {{QStringLiteral("x1007"), QStringLiteral("300")}});
+    mechanical(6, {1, 1, QStringLiteral("ZK"), 1, 1},
+               {{QStringLiteral("x1007"), QStringLiteral("500")}});
+    const ConditionTree tree = readConditionTree(*connection, QStringLiteral("mechstrom"),
+                                                 propertyTreeLevels(), QString(), 6);
+    QStringList re;
+    for (const ConditionNode& node : tree.nodes) {
+        if (!node.leaf)
+            continue;
+        for (const PropertyLine& l :
+             readPropertyTable(*connection, PropertyPage::Mechanical, QString(), 6, node.condition))
+            if (l.property == app::txt(1007))
+                re << node.text + QLatin1Char('=') + l.value;
+    }
+    EXPECT_EQ(re, (QStringList{QStringLiteral("Rozměr : do 16 mm=300"),
+                               QStringLiteral("Povrch : Okuje=500")}));
+}
+
 TEST_P(PropertyPagesTest, SingleCombinationWithoutCodesShowsEveryValueAtOnce)
 {
     if (!connection)

@@ -1,4 +1,5 @@
 #include "results/CountryChoice.h"
+#include "results/SearchCountries.h"
 
 #include "app/CountryMenu.h"
 #include "app/TextTable.h"
@@ -161,6 +162,17 @@ TEST(CountryChoice, EarlierChoiceMarksItsCountriesOnly)
         // Marking is only a reminder: nothing is ticked.
         EXPECT_EQ(choice.accepted(), QStringLiteral("*"));
     }
+}
+
+// A dialog names the chosen countries as a person reads them, not in the query information's
+// form with its operators and quotes.
+TEST(CountryChoice, CaptionReadsAsWords)
+{
+    const QString head = app::txt(232) + QStringLiteral(" : ");
+    EXPECT_EQ(results::countryCaption({QStringLiteral("cze"), QStringLiteral("DEU")}),
+              head + QStringLiteral("CZE, DEU"));
+    EXPECT_EQ(results::countryCaption({}), head + app::txt(145));
+    EXPECT_EQ(results::countryText({}), head + app::txt(145) + QStringLiteral(" OR"));
 }
 
 } // namespace

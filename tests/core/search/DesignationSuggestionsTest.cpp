@@ -107,6 +107,10 @@ TEST_P(DesignationSuggestionsTest, StandardsWithTheNearestNumberOfTheTypedKind)
     EXPECT_EQ(standards("", "17210"), (QStringList{"DIN 17200 DEU"}));
     EXPECT_EQ(standards("UNI", "17210"), QStringList());
     EXPECT_EQ(standards("DIN", ""), QStringList());
+    // A whole standard typed in one field is taken apart as the user meant it.
+    EXPECT_EQ(standards("", "DIN 17210"), (QStringList{"DIN 17200 DEU"}));
+    EXPECT_EQ(standards("DIN 17210", ""), (QStringList{"DIN 17200 DEU"}));
+    EXPECT_EQ(standards("", "UNI 17210"), QStringList());
     // The kind and number a search by standard takes.
     const auto chosen =
         search::standardSuggestions(*connection, QStringLiteral("din"), QStringLiteral("1720"), {});
