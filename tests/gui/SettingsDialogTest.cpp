@@ -476,7 +476,10 @@ TEST_F(SettingsDialogKeyTest, PastedTextIsTakenOnlyWhenItIsAKey)
               app::txt(2997).arg(app::txt(2993), update::keyFingerprint(makerKey)));
     EXPECT_TRUE(child<QLineEdit>(*dialog, "txtKlic")->text().isEmpty());
     EXPECT_EQ(shownFingerprint(*dialog), update::keyFingerprint(makerKey));
-    click(*dialog, "cmdOK");
+    // With the field empty again, Enter is the dialog's OK, as the user expects after a Yes.
+    QTest::keyClick(child<QLineEdit>(*dialog, "txtKlic"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(MessageBoxSeam::shown().size(), 1);
     EXPECT_EQ(storedKey(), QString::fromLatin1(makerKey));
 }
 

@@ -87,7 +87,9 @@ bool TrustedKeyPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pasted && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter offers a pasted key; with nothing pasted it is the dialog's OK as everywhere.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            !m_pasted->text().trimmed().isEmpty()) {
             usePastedKey();
             return true;
         }
