@@ -90,7 +90,9 @@ std::vector<ExpectedPart> expectedParts(const QByteArray& body, const PackageFil
     return parts;
 }
 
-// Every part as the manifest says it is; a part that differs is named.
+// Every part as the manifest says it is; a part that differs is named. Taken before the archive
+// is read although the reader takes the digests again: a damaged part would otherwise be told as
+// an archive that cannot be unpacked, before its end is reached and its digest compared.
 void checkParts(const PackageFiles& files)
 {
     for (qsizetype k = 0; k < files.partPaths.size(); ++k) {
