@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config git
-    qt6-base-dev qtkeychain-qt6-dev libgl-dev libqt6svg6
+    qt6-base-dev qtkeychain-qt6-dev libgl-dev libqt6svg6 qt6-translations-l10n
     libsqlite3-dev sqlite3 libpq-dev
     libarchive-dev zlib1g-dev libcurl4-openssl-dev libssl-dev python3-pyftpdlib
     postgresql postgresql-contrib

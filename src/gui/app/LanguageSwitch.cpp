@@ -1,5 +1,7 @@
 #include "LanguageSwitch.h"
 
+#include "QtDialogLanguage.h"
+
 #include "app/Settings.h"
 #include "app/TextTable.h"
 
@@ -21,6 +23,7 @@ void switchLanguage(int jazyk, app::Settings& settings)
     settings.setValue(app::SettingKey::Language, QString::number(jazyk));
     settings.sync();
     app::setCurrentLanguage(jazyk);
+    translateQtDialogs(jazyk);
     // A window may close itself while re-captioning; the others still get the event.
     QList<QPointer<QWidget>> widgets;
     for (QWidget* widget : QApplication::allWidgets())

@@ -1,6 +1,7 @@
 #include "ShellStartup.h"
 
 #include "MdiBrex.h"
+#include "QtDialogLanguage.h"
 #include "app/DataFolderAccess.h"
 #include "app/Settings.h"
 #include "app/SystemServices.h"
@@ -27,6 +28,7 @@ bool ShellStartup::start()
     app::Settings& settings = *m_env.settings;
     app::setCurrentLanguage(
         app::languageFromSetting(settings.value(app::SettingKey::Language), app::lang::Czech));
+    translateQtDialogs(app::currentLanguage());
     settings.applyStartupOverrides();
 
     m_instance = std::make_unique<app::SingleInstance>(m_env.dataFolder);
