@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTabWidget>
@@ -156,6 +157,14 @@ TEST_P(MechanicalWindowTest, BrowsingByTypeShowsEveryPageOfAGrade)
     window->tabs()->setCurrentIndex(frmMechTep::DiagramTab);
     DiagramPage* diagrams = window->diagramPage();
     EXPECT_EQ(diagrams->list()->count(), 5);
+    // The usage text of the grade's diagram row, in the data language.
+    const QString usage =
+        c.scalar(QStringLiteral("SELECT p.popis FROM pouziti p JOIN cskdiagr d ON "
+                                "d.pouziti = p.nazev WHERE d.znacka LIKE '%|12 050|%'"))
+            .toString();
+    EXPECT_FALSE(usage.isEmpty());
+    EXPECT_EQ(diagrams->usage()->text(), usage);
+    EXPECT_TRUE(diagrams->usage()->isVisibleTo(window));
     EXPECT_FALSE(diagrams->pictureView()->picture().isNull());
     EXPECT_TRUE(diagrams->pictureView()->isVisibleTo(window));
     guitest::saveScreenshot(*window, QStringLiteral("frmMechTep_4_diagrams"));
@@ -214,8 +223,14 @@ TEST_P(MechanicalWindowTest, EveryTabInEveryLanguage)
         choose("mnuMechVlast");
         frmMechTep* window = child<frmMechTep>();
         ASSERT_NE(window, nullptr);
-        window->parentWidget()->showMaximized();
         const QString tag = guitest::languageTag(jazyk);
+        // At the size it opens with, no tab caption is cut.
+        const QTabBar* bar = window->tabs()->tabBar();
+        for (int tab = 0; tab < bar->count(); ++tab)
+            EXPECT_GE(bar->tabRect(tab).width(),
+                      bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+                << tag.toStdString() << " " << bar->tabText(tab).toStdString();
+        window->parentWidget()->showMaximized();
         guitest::saveScreenshot(*main, QStringLiteral("mdiBREX_frmMechTep_%1_0").arg(tag));
         const qint64 key = main->session()
                                .cnCon()

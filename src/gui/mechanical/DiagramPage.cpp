@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "controls/TOption.h"
+#include "controls/Twips.h"
 #include "controls/usrPWScr.h"
 #include "widgets/FrmMBox.h"
 #include "widgets/SaveFileDialog.h"
@@ -16,14 +17,26 @@
 #include <QPrinter>
 #include <QPushButton>
 
+namespace
+{
+
+// The width of the usage text beside the picture, as wide as the print options.
+constexpr int UsageWidthTwips = 3000;
+
+} // namespace
+
 DiagramPage::DiagramPage(QWidget* parent)
-    : QWidget(parent), m_caption(new QLabel(this)), m_list(new QComboBox(this)),
-      m_view(new controls::usrPWScr(this)), m_portrait(new controls::TOption(this)),
-      m_landscapeOption(new controls::TOption(this)), m_export(new QPushButton(this)),
-      m_print(new QPushButton(this))
+    : QWidget(parent), m_caption(new QLabel(this)), m_usage(new QLabel(this)),
+      m_list(new QComboBox(this)), m_view(new controls::usrPWScr(this)),
+      m_portrait(new controls::TOption(this)), m_landscapeOption(new controls::TOption(this)),
+      m_export(new QPushButton(this)), m_print(new QPushButton(this))
 {
     m_caption->setObjectName(QStringLiteral("lblDiag"));
     m_list->setObjectName(QStringLiteral("cmbDiag"));
+    m_usage->setObjectName(QStringLiteral("rtfPouziti"));
+    m_usage->setWordWrap(true);
+    m_usage->setTextFormat(Qt::PlainText);
+    m_usage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setObjectName(QStringLiteral("usrPicDiag"));
     m_portrait->setObjectName(QStringLiteral("optVyska"));
     m_landscapeOption->setObjectName(QStringLiteral("optSirka"));
@@ -31,16 +44,18 @@ DiagramPage::DiagramPage(QWidget* parent)
     m_print->setObjectName(QStringLiteral("cmdTisk"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(m_view, 0, 0, 6, 1);
+    layout->addWidget(m_view, 0, 0, 7, 1);
     layout->addWidget(m_caption, 0, 1);
     layout->addWidget(m_list, 1, 1);
     layout->addWidget(m_portrait, 2, 1);
     layout->addWidget(m_landscapeOption, 3, 1);
     layout->addWidget(m_export, 4, 1);
     layout->addWidget(m_print, 5, 1);
+    layout->addWidget(m_usage, 6, 1);
     layout->setColumnStretch(0, 1);
-    layout->setRowStretch(5, 1);
-    layout->setAlignment(m_print, Qt::AlignTop);
+    layout->setRowStretch(6, 1);
+    // The usage text wraps in the column of the controls and leaves the picture its room.
+    m_usage->setMaximumWidth(controls::twips(*this, UsageWidthTwips));
 
     connect(m_list, &QComboBox::currentIndexChanged, this, &DiagramPage::choose);
     connect(m_portrait, &controls::TOption::clicked, this, [this] { setLandscape(false); });
@@ -76,6 +91,7 @@ void DiagramPage::clear()
 {
     const QSignalBlocker quiet(m_list);
     m_list->clear();
+    m_usage->clear();
     m_entries.clear();
     m_picture.clear();
     m_view->setPicture(QPixmap());
@@ -86,7 +102,7 @@ void DiagramPage::clear()
 }
 
 bool DiagramPage::load(db::Connection& connection, const QString& zeme, const QString& norma,
-                       const QString& znacka)
+                       const QString& znacka, const QString& jazykData)
 {
     clear();
     m_connection = &connection;
@@ -94,9 +110,13 @@ bool DiagramPage::load(db::Connection& connection, const QString& zeme, const QS
     m_norma = norma;
     m_znacka = znacka;
     try {
-        m_entries = mechanical::readDiagramList(connection, znacka).entries;
+        const mechanical::DiagramList list = mechanical::readDiagramList(connection, znacka);
+        m_entries = list.entries;
+        if (!m_entries.empty() && !list.usage.isEmpty())
+            m_usage->setText(mechanical::readUsageText(connection, jazykData, list.usage));
     } catch (const std::exception&) {
         m_entries.clear();
+        m_usage->clear();
     }
     QPalette palette = m_caption->palette();
     palette.setColor(QPalette::WindowText, m_entries.empty() ? Qt::black : Qt::blue);

@@ -29,15 +29,17 @@ class DiagramPage : public QWidget
 public:
     explicit DiagramPage(QWidget* parent = nullptr);
 
-    // The grade whose diagrams the page shows: zem, norma, značka. False when it has none (the
-    // list and the picture are then empty).
+    // The grade whose diagrams the page shows: zem, norma, značka, with the usage text of its
+    // diagram row in the data language. False when it has none (the list, the usage and the
+    // picture are then empty).
     bool load(db::Connection& connection, const QString& zeme, const QString& norma,
-              const QString& znacka);
+              const QString& znacka, const QString& jazykData);
     void clear();
     void retranslate();
     void setExportFolder(const QString& folder) { m_exportFolder = folder; }
 
     QComboBox* list() const { return m_list; }
+    QLabel* usage() const { return m_usage; }
     controls::usrPWScr* pictureView() const { return m_view; }
     const QByteArray& picture() const { return m_picture; }
     bool landscape() const { return m_landscape; }
@@ -56,6 +58,7 @@ private:
 
     db::Connection* m_connection = nullptr;
     QLabel* m_caption;
+    QLabel* m_usage;
     QComboBox* m_list;
     controls::usrPWScr* m_view;
     controls::TOption* m_portrait;

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -98,6 +100,10 @@ frmMechTep::frmMechTep(ResultWindowHost& host, MechanicalWindow::Mode mode, QWid
     setObjectName(QStringLiteral("frmMechTep"));
     grid()->setObjectName(QStringLiteral("tdbMT"));
     m_tabs->setObjectName(QStringLiteral("tabMT"));
+    // Every tab says whole what it holds: the window is made wide enough for the captions
+    // instead of cutting them to "Typ mat…".
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(false);
     m_wholeTree->setObjectName(QStringLiteral("cmdTyp"));
 
     auto* typePage = new QWidget(m_tabs);
@@ -200,6 +206,10 @@ void frmMechTep::NactiTexty()
     const int captions[] = {383, 358, 359, 112, 299};
     for (int tab = 0; tab < m_tabs->count(); ++tab)
         m_tabs->setTabText(tab, app::txt(captions[tab]));
+    // The window is never narrower than its captions in this language, whatever size it
+    // opens with.
+    m_tabs->setMinimumWidth(m_tabs->tabBar()->sizeHint().width() +
+                            2 * m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     m_wholeTree->setText(app::txt(m_treeExpanded ? 419 : 418));
     m_usageLabel->setText(app::txt(297));
     m_typesLabel->setText(app::txt(383));
@@ -377,7 +387,8 @@ void frmMechTep::onTabChanged(int index)
             m_diagrams->load(core.connection(),
                              core.currentValue(QStringLiteral("zeme")).toString().trimmed(),
                              core.currentValue(QStringLiteral("norma")).toString().trimmed(),
-                             core.currentValue(QStringLiteral("znacka")).toString().trimmed()));
+                             core.currentValue(QStringLiteral("znacka")).toString().trimmed(),
+                             core.context().jazykData));
         break;
     default:
         break;
