@@ -269,7 +269,7 @@ TEST_P(ReportWindowTest, OneStepFormatsAndThePrintedPages)
         const char* file;
         QByteArray start;
     } formats[] = {{"optHTML", "a.html", "<!DOCTYPE html>"},
-                   {"optCSV", "a.csv", "Zem,Zna\xc4\x8dka\r\n"},
+                   {"optCSV", "a.csv", "\xEF\xBB\xBFZem,Zna\xc4\x8dka\r\n"},
                    {"optPDF", "a.pdf", "%PDF-"}};
     for (const auto& format : formats) {
         report()->chooseExportOption(QLatin1String(format.option));
