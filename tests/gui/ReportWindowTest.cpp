@@ -290,7 +290,7 @@ TEST_P(ReportWindowTest, OneStepFormatsAndThePrintedPages)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temp.filePath(QStringLiteral("printed.pdf")));
     ReportPrinting printing(report()->reportWindow(), report());
-    EXPECT_TRUE(printing.paint(printer));
+    EXPECT_EQ(printing.paint(printer), ReportPrinting::Outcome::Painted);
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 500);
 }
 
@@ -359,7 +359,8 @@ TEST_P(ReportWindowTest, ALostConnectionWhileLoadingOffersANewLogin)
     openReportOfTwoMarkedRows();
     check({232, 235});
     auto observer = resultstest::demoServer(GetParam()).connect(QStringLiteral("BREX32_Z"));
-    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"),
+    // Waits until the server process is gone, so that the next statement meets the loss.
+    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"),
                      {connection->scalar(QStringLiteral("SELECT pg_backend_pid()"))});
     MessageBoxSeam::clearShown();
     MessageBoxSeam::setNextAnswer(app::answer::Yes);
@@ -368,6 +369,34 @@ TEST_P(ReportWindowTest, ALostConnectionWhileLoadingOffersANewLogin)
     EXPECT_TRUE(MessageBoxSeam::shown().last().text.startsWith(app::txt(2890)))
         << MessageBoxSeam::shown().last().text.toStdString();
     EXPECT_EQ(host->newLogins, 1);
+}
+
+// Printing reads the rows again: a connection lost meanwhile is said as such (with the offer of
+// a new login, as while loading), not as a fault of the printer.
+TEST_P(ReportWindowTest, ALostConnectionWhilePrintingIsSaidAsSuch)
+{
+    if (GetParam() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded store has no server that could go away";
+    openReportOfTwoMarkedRows();
+    check({232, 235});
+    button("cmdNacist_data")->click();
+    auto observer = resultstest::demoServer(GetParam()).connect(QStringLiteral("BREX32_Z"));
+    // Waits until the server process is gone, so that the next statement meets the loss.
+    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"),
+                     {connection->scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+    MessageBoxSeam::clearShown();
+    bool accepted = false;
+    QTimer::singleShot(0, [&accepted] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->accept();
+            accepted = dialog->result() == QDialog::Accepted;
+        }
+    });
+    report()->Tisk();
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::shown().last().text.startsWith(app::txt(2890)))
+        << MessageBoxSeam::shown().last().text.toStdString();
 }
 
 // A layout stored in Czech loads in English, under another file name, with its style.

@@ -20,17 +20,20 @@ ReportPrinting::ReportPrinting(report::ReportWindow& report, QWidget* window)
     m_printer.setPageMargins(ReportPageMargins, QPageLayout::Millimeter);
 }
 
-bool ReportPrinting::paint(QPrinter& printer)
+ReportPrinting::Outcome ReportPrinting::paint(QPrinter& printer)
 {
     printer.setDocName(m_report.origin().caption);
     ReportPagePainter pages(printer, m_report.style(), m_report.pageNumbers());
     try {
         report::writeReport(m_report.connection(), m_report.origin().source, m_report.layout(),
                             m_report.jazykData(), pages);
+    } catch (const db::DbError& error) {
+        emit failed(error.serverMessage(), error.kind());
+        return Outcome::DatabaseFailed;
     } catch (const std::exception&) {
-        return false;
+        return Outcome::PrinterRefused;
     }
-    return pages.pagesPainted() > 0;
+    return pages.pagesPainted() > 0 ? Outcome::Painted : Outcome::PrinterRefused;
 }
 
 void ReportPrinting::offerFileIn(const QString& fileFolder)
@@ -51,7 +54,7 @@ void ReportPrinting::print(const QString& fileFolder)
     QPrintDialog dialog(&m_printer, m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!paint(m_printer))
+    if (paint(m_printer) == Outcome::PrinterRefused)
         ShowMessage(m_window, app::txt(423), 3);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DbError.h"
+
 #include <QObject>
 #include <QPrinter>
 
@@ -24,8 +26,13 @@ public:
     void preview(const QString& fileFolder);
     void pageSetup();
 
-    // Paints the report on the printer; false when the printer could not be started.
-    bool paint(QPrinter& printer);
+    enum class Outcome { Painted, PrinterRefused, DatabaseFailed };
+    // Paints the report on the printer. A failure of the server is told by `failed`.
+    Outcome paint(QPrinter& printer);
+
+signals:
+    // The server failed while the rows were read for the pages: what it said.
+    void failed(const QString& description, db::ErrorKind kind);
 
 private:
     void offerFileIn(const QString& fileFolder);

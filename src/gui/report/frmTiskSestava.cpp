@@ -102,6 +102,7 @@ frmTiskSestava::frmTiskSestava(ResultWindowHost& host, report::ReportOrigin orig
     setWindowTitle(m_report->windowCaption());
     buildControls();
     m_printing = std::make_unique<ReportPrinting>(*m_report, this);
+    connect(m_printing.get(), &ReportPrinting::failed, this, &frmTiskSestava::showFailure);
     connect(m_report.get(), &report::ReportWindow::columnsChanged, this,
             &frmTiskSestava::refreshGrid);
     connect(m_report.get(), &report::ReportWindow::rowsChanged, this, &frmTiskSestava::refreshGrid);
