@@ -95,8 +95,10 @@ TEST_P(ReportCommandsTest, AReportOfEquivalentsKeepsEachGroupWithItsSourceFirst)
              QStringLiteral("--csv-separator"), QStringLiteral(";"), QStringLiteral("--output"),
              path("groups.csv")});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
-    const QStringList lines = QString::fromUtf8(contents(path("groups.csv")))
-                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray csv = contents(path("groups.csv"));
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "a spreadsheet reads it as UTF-8";
+    const QStringList lines =
+        QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.first(), QStringLiteral("Land;Werkstoff"));
     EXPECT_EQ(lines[1], QStringLiteral("CZE;12 050"));

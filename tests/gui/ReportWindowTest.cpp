@@ -5,6 +5,7 @@
 #include "app/MessageStyles.h"
 #include "app/TextTable.h"
 #include "controls/TOption.h"
+#include "report/ReportFileName.h"
 #include "report/ReportGridModel.h"
 #include "report/ReportOpening.h"
 #include "report/ReportPrinting.h"
@@ -19,10 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -45,7 +48,9 @@ public:
     {
         opened = openReportWindow(window, rows, nullptr);
     }
+    void logInAgain() override { ++newLogins; }
     QPointer<frmTiskSestava> opened;
+    int newLogins = 0;
 };
 
 class ReportWindowTest : public ::testing::TestWithParam<db::Backend>
@@ -269,7 +274,7 @@ TEST_P(ReportWindowTest, OneStepFormatsAndThePrintedPages)
         const char* file;
         QByteArray start;
     } formats[] = {{"optHTML", "a.html", "<!DOCTYPE html>"},
-                   {"optCSV", "a.csv", "Zem,Zna\xc4\x8dka\r\n"},
+                   {"optCSV", "a.csv", "\xEF\xBB\xBFZem,Zna\xc4\x8dka\r\n"},
                    {"optPDF", "a.pdf", "%PDF-"}};
     for (const auto& format : formats) {
         report()->chooseExportOption(QLatin1String(format.option));
@@ -285,8 +290,113 @@ TEST_P(ReportWindowTest, OneStepFormatsAndThePrintedPages)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temp.filePath(QStringLiteral("printed.pdf")));
     ReportPrinting printing(report()->reportWindow(), report());
-    EXPECT_TRUE(printing.paint(printer));
+    EXPECT_EQ(printing.paint(printer), ReportPrinting::Outcome::Painted);
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 500);
+}
+
+// The print dialog offers printing to a file under the report's title in the export folder.
+TEST_P(ReportWindowTest, PrintingToAFileIsOfferedUnderTheTitleInTheExportFolder)
+{
+    openReportOfTwoMarkedRows();
+    check({232, 235});
+    button("cmdNacist_data")->click();
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            offered = name->text();
+        dialog->reject();
+    });
+    report()->Tisk();
+    EXPECT_EQ(QFileInfo(offered).absolutePath(),
+              QFileInfo(temp.filePath(QStringLiteral("Export"))).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(offered).fileName(),
+              report::reportFileName(table->windowTitle(), QStringLiteral("pdf")));
+}
+
+// A failure while the report loads says its cause: the window the report came from has
+// closed, or the server's own words; on a lost connection a new login is offered.
+TEST_P(ReportWindowTest, AFailureWhileLoadingSaysItsCause)
+{
+    const struct {
+        const char* what;
+        const char* source;
+        int text;
+        bool serverWords;
+    } cases[] = {{"the handed-over table is gone", "rep_gone_table", 2755, false},
+                 {"the server refuses the statement", "(SELECT 1 AS x) r", 649, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTiskSestava window(
+            *host,
+            {QStringLiteral("T"), app::WindowKind::None, {QLatin1String(c.source), QString()}},
+            QString());
+        window.findChild<QListWidget*>(QStringLiteral("List1"))
+            ->findItems(app::txt(232), Qt::MatchExactly)
+            .front()
+            ->setCheckState(Qt::Checked);
+        MessageBoxSeam::clearShown();
+        window.findChild<QPushButton*>(QStringLiteral("cmdNacist_data"))->click();
+        ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+        const QString shown = MessageBoxSeam::shown().last().text;
+        if (c.serverWords) {
+            EXPECT_TRUE(shown.startsWith(app::txt(c.text) + QStringLiteral("\n\n")))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("zeme"))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, app::txt(c.text));
+        }
+    }
+    EXPECT_EQ(host->newLogins, 0);
+}
+
+TEST_P(ReportWindowTest, ALostConnectionWhileLoadingOffersANewLogin)
+{
+    if (GetParam() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded store has no server that could go away";
+    openReportOfTwoMarkedRows();
+    check({232, 235});
+    auto observer = resultstest::demoServer(GetParam()).connect(QStringLiteral("BREX32_Z"));
+    // Waits until the server process is gone, so that the next statement meets the loss.
+    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"),
+                     {connection->scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+    MessageBoxSeam::clearShown();
+    MessageBoxSeam::setNextAnswer(app::answer::Yes);
+    button("cmdNacist_data")->click();
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::shown().last().text.startsWith(app::txt(2890)))
+        << MessageBoxSeam::shown().last().text.toStdString();
+    EXPECT_EQ(host->newLogins, 1);
+}
+
+// Printing reads the rows again: a connection lost meanwhile is said as such (with the offer of
+// a new login, as while loading), not as a fault of the printer.
+TEST_P(ReportWindowTest, ALostConnectionWhilePrintingIsSaidAsSuch)
+{
+    if (GetParam() != db::Backend::Postgres)
+        GTEST_SKIP() << "the embedded store has no server that could go away";
+    openReportOfTwoMarkedRows();
+    check({232, 235});
+    button("cmdNacist_data")->click();
+    auto observer = resultstest::demoServer(GetParam()).connect(QStringLiteral("BREX32_Z"));
+    // Waits until the server process is gone, so that the next statement meets the loss.
+    observer->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"),
+                     {connection->scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+    MessageBoxSeam::clearShown();
+    bool accepted = false;
+    QTimer::singleShot(0, [&accepted] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->accept();
+            accepted = dialog->result() == QDialog::Accepted;
+        }
+    });
+    report()->Tisk();
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(MessageBoxSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::shown().last().text.startsWith(app::txt(2890)))
+        << MessageBoxSeam::shown().last().text.toStdString();
 }
 
 // A layout stored in Czech loads in English, under another file name, with its style.

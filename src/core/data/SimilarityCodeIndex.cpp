@@ -10,13 +10,23 @@ namespace
 {
 
 const QString ServerIndex = QStringLiteral("ix_vse_wer_codes");
-// The codes of a grade as an array; the server's index is made over this very expression.
-const QString ServerCodes = QStringLiteral("string_to_array(%1wer, chr(7))");
+// The codes of a grade as an array, folded to lower case as the server compares text, so that
+// a code matches whatever the case of its letters, as on the embedded store. The server's index
+// is made over this very expression.
+const QString ServerCodes = QStringLiteral("string_to_array(lower(%1wer), chr(7))");
+
+// An index of an older program over the codes as they were written, which cannot serve the
+// folded expression.
+bool isOfFoldedCodes(db::Connection& c)
+{
+    const auto rows = c.rows(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = ?"),
+                             {ServerIndex});
+    return !rows.empty() && rows[0][0].toString().contains(QStringLiteral("lower("));
+}
 
 void ensureOnServer(db::Connection& c)
 {
-    if (!c.rows(QStringLiteral("SELECT 1 FROM pg_indexes WHERE indexname = ?"), {ServerIndex})
-             .empty())
+    if (isOfFoldedCodes(c))
         return;
     // Asked beforehand, so a refusal never breaks the caller's transaction: an index belongs
     // to the owner of the grades.
@@ -24,6 +34,7 @@ void ensureOnServer(db::Connection& c)
                                  "oid = 'vse'::regclass), 'MEMBER')"))
              .toBool())
         return;
+    c.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(ServerIndex));
     c.execute(QStringLiteral("CREATE INDEX %1 ON vse USING gin ((%2))")
                   .arg(ServerIndex, ServerCodes.arg(QString())));
 }
@@ -73,7 +84,7 @@ QString similarityCodeFilter(db::Backend backend, const QStringList& codes)
     if (backend == db::Backend::Postgres) {
         QStringList literals;
         for (const QString& code : codes)
-            literals << sql::quoteLiteral(code);
+            literals << QStringLiteral("lower(") + sql::quoteLiteral(code) + QLatin1Char(')');
         return ServerCodes.arg(QStringLiteral("vse.")) + QStringLiteral(" && ARRAY[") +
                literals.join(QLatin1Char(',')) + QStringLiteral("]::text[]");
     }

@@ -80,7 +80,7 @@ bool ReportWindow::Pripoj()
         m_rows = m_connection.openResult(
             reportStatement(m_origin.source, m_settings.columns, m_jazykData));
     } catch (const db::DbError& error) {
-        emit failed(error.serverMessage());
+        emit failed(error.serverMessage(), error.kind());
         emit rowsChanged();
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowKind.h"
+#include "db/DbError.h"
 #include "report/ReportExport.h"
 #include "report/ReportRows.h"
 #include "report/ReportSettings.h"
@@ -81,8 +82,8 @@ signals:
     void columnsChanged();
     // Rows were loaded, or dropped.
     void rowsChanged();
-    // The server refused: what it said.
-    void failed(const QString& description);
+    // The server refused: what it said, and the kind of failure the window reacts to.
+    void failed(const QString& description, db::ErrorKind kind);
 
 private:
     void dropRows();

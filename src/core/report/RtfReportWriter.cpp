@@ -59,7 +59,13 @@ QByteArray rtfText(QStringView text)
         } else if (c == QLatin1Char('\t')) {
             out += "\\tab ";
         } else if (const std::optional<char> byte = windows1250Byte(c)) {
-            out += *byte;
+            // Readers take only 7-bit text: a letter of the declared code page goes as its
+            // hexadecimal byte.
+            const auto value = static_cast<unsigned char>(*byte);
+            if (value < 0x80)
+                out += *byte;
+            else
+                out += "\\'" + QByteArray::number(value, 16).rightJustified(2, '0');
         } else {
             out += "\\u" + QByteArray::number(static_cast<qint16>(c.unicode())) + '?';
         }

@@ -120,6 +120,9 @@ void CsvReportWriter::begin(const ReportLayout& layout)
     for (const ReportColumn column : layout.columns)
         captions << columnCaption(column);
     m_layout = layout;
+    // The byte-order mark tells a spreadsheet the file is UTF-8; without it Czech letters open
+    // as the letters of the system's older code page.
+    m_out.write("\xEF\xBB\xBF");
     writeRecord(captions);
 }
 

@@ -1,5 +1,7 @@
 #include "report/TextLines.h"
 
+#include <algorithm>
+
 namespace report
 {
 
@@ -21,12 +23,30 @@ QStringList storedLines(const QString& text)
     return lines;
 }
 
-QStringList wrappedLine(const QString& line, int width)
+namespace
+{
+
+// The last blank at or before `last` that may end a piece; -1 when there is none.
+qsizetype breakingBlank(const QString& text, qsizetype last, BreakAt at)
+{
+    if (at == BreakAt::ItemEnd) {
+        for (qsizetype i = std::min(last, text.size() - 1); i > 0; --i) {
+            if (text[i] == QLatin1Char(' ') &&
+                (text[i - 1] == QLatin1Char(',') || text[i - 1] == QLatin1Char(';')))
+                return i;
+        }
+    }
+    return text.lastIndexOf(QLatin1Char(' '), last);
+}
+
+} // namespace
+
+QStringList wrappedLine(const QString& line, int width, BreakAt at)
 {
     QStringList pieces;
     QString rest = line;
     while (rest.size() > width) {
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), width - 2);
+        const qsizetype blank = breakingBlank(rest, width - 2, at);
         const qsizetype cut = blank >= 0 ? blank + 1 : width;
         pieces << rest.left(cut);
         rest = rest.mid(cut);

@@ -206,7 +206,7 @@ void TextReportWriter::writeComposition(const QString& composition)
     };
     writeBlockLine(columnCaption(ReportColumn::Composition) + QStringLiteral(": "));
     for (const QString& line : storedLines(composition)) {
-        for (const QString& piece : wrappedLine(line, CompositionWidth))
+        for (const QString& piece : wrappedLine(line, CompositionWidth, BreakAt::ItemEnd))
             writeBlockLine(piece);
     }
     writeLine(QLatin1Char('|') + QString(Width - 2, QLatin1Char(' ')) + QLatin1Char('|'));

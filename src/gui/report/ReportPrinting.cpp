@@ -1,10 +1,12 @@
 #include "report/ReportPrinting.h"
 
 #include "app/TextTable.h"
+#include "report/ReportFileName.h"
 #include "report/ReportWindow.h"
 #include "report/pages/ReportPagePainter.h"
 #include "widgets/FrmMBox.h"
 
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -18,30 +20,47 @@ ReportPrinting::ReportPrinting(report::ReportWindow& report, QWidget* window)
     m_printer.setPageMargins(ReportPageMargins, QPageLayout::Millimeter);
 }
 
-bool ReportPrinting::paint(QPrinter& printer)
+ReportPrinting::Outcome ReportPrinting::paint(QPrinter& printer)
 {
     printer.setDocName(m_report.origin().caption);
     ReportPagePainter pages(printer, m_report.style(), m_report.pageNumbers());
     try {
         report::writeReport(m_report.connection(), m_report.origin().source, m_report.layout(),
                             m_report.jazykData(), pages);
+    } catch (const db::DbError& error) {
+        emit failed(error.serverMessage(), error.kind());
+        return Outcome::DatabaseFailed;
     } catch (const std::exception&) {
-        return false;
+        return Outcome::PrinterRefused;
     }
-    return pages.pagesPainted() > 0;
+    return pages.pagesPainted() > 0 ? Outcome::Painted : Outcome::PrinterRefused;
 }
 
-void ReportPrinting::print()
+void ReportPrinting::offerFileIn(const QString& fileFolder)
 {
+    // Without a file name of its own the print dialog makes one of the title, cut at its last
+    // dot, in the home folder.
+    const QString printerName = m_printer.printerName();
+    m_printer.setOutputFileName(
+        QDir(fileFolder)
+            .filePath(report::reportFileName(m_report.origin().caption, QStringLiteral("pdf"))));
+    if (!printerName.isEmpty())
+        m_printer.setPrinterName(printerName); // a system printer stays the first choice
+}
+
+void ReportPrinting::print(const QString& fileFolder)
+{
+    offerFileIn(fileFolder);
     QPrintDialog dialog(&m_printer, m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!paint(m_printer))
+    if (paint(m_printer) == Outcome::PrinterRefused)
         ShowMessage(m_window, app::txt(423), 3);
 }
 
-void ReportPrinting::preview()
+void ReportPrinting::preview(const QString& fileFolder)
 {
+    offerFileIn(fileFolder); // its print button asks the print dialog
     QPrintPreviewDialog dialog(&m_printer, m_window);
     dialog.setObjectName(QStringLiteral("frmNahled"));
     dialog.setWindowTitle(app::txt(271));

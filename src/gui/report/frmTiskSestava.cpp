@@ -102,13 +102,11 @@ frmTiskSestava::frmTiskSestava(ResultWindowHost& host, report::ReportOrigin orig
     setWindowTitle(m_report->windowCaption());
     buildControls();
     m_printing = std::make_unique<ReportPrinting>(*m_report, this);
+    connect(m_printing.get(), &ReportPrinting::failed, this, &frmTiskSestava::showFailure);
     connect(m_report.get(), &report::ReportWindow::columnsChanged, this,
             &frmTiskSestava::refreshGrid);
     connect(m_report.get(), &report::ReportWindow::rowsChanged, this, &frmTiskSestava::refreshGrid);
-    connect(m_report.get(), &report::ReportWindow::failed, this, [this](const QString& why) {
-        ShowMessage(this, app::txt(2755), 3);
-        Q_UNUSED(why)
-    });
+    connect(m_report.get(), &report::ReportWindow::failed, this, &frmTiskSestava::showFailure);
     resize(controls::twips(*this, 9000), controls::twips(*this, 6400));
     if (app::Settings* settings = host.settings())
         restoreFormPosition(this, *settings, FirstOpening::AsDesigned);
@@ -469,7 +467,7 @@ void frmTiskSestava::Tisk()
         ShowMessage(this, app::txt(506), 3);
         return;
     }
-    m_printing->print();
+    m_printing->print(exportFolder());
 }
 
 void frmTiskSestava::Prewiev()
@@ -478,7 +476,7 @@ void frmTiskSestava::Prewiev()
         ShowMessage(this, app::txt(506), 3);
         return;
     }
-    m_printing->preview();
+    m_printing->preview(exportFolder());
 }
 
 void frmTiskSestava::chooseExportOption(const QString& option)

@@ -85,6 +85,11 @@ private:
     // The filters of the save dialog: a text report has one for each encoding it can be saved
     // in, the older code page first when every character fits it.
     QStringList formatFilters(report::ReportFormat format) const;
+    // The folder exports and printed files go to, made when missing.
+    QString exportFolder() const;
+    // A failure of the server, said as it is: the window the report came from closed, the
+    // connection lost (with a new login offered), or the server's own words.
+    void showFailure(const QString& description, db::ErrorKind kind);
     // Whether the built export is a text that the older code page holds.
     bool offersWindows1250() const;
     struct ExportTarget {

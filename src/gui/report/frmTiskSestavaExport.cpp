@@ -33,6 +33,11 @@ QString dataFolderOf(const ResultWindowHost& host)
 
 } // namespace
 
+QString frmTiskSestava::exportFolder() const
+{
+    return report::exportFolder(dataFolderOf(m_host));
+}
+
 bool frmTiskSestava::offersWindows1250() const
 {
     return m_pending && m_pending->format() == report::ReportFormat::Text &&
@@ -61,7 +66,7 @@ QStringList frmTiskSestava::formatFilters(report::ReportFormat format) const
 
 frmTiskSestava::ExportTarget frmTiskSestava::askTargetFile(report::ReportFormat format)
 {
-    const QString folder = report::exportFolder(dataFolderOf(m_host));
+    const QString folder = exportFolder();
     for (;;) {
         const FileDialogSeam::SaveChoice choice =
             FileDialogSeam::saveFile(this, folder, formatFilters(format));
@@ -151,6 +156,9 @@ void frmTiskSestava::buildPendingExport(report::ReportFormat format)
         });
     } catch (const report::ReportCancelled&) {
         m_pending.reset();
+    } catch (const db::DbError& error) {
+        m_pending.reset();
+        showFailure(error.serverMessage(), error.kind());
     } catch (const std::exception& error) {
         m_pending.reset();
         ShowMessage(this, app::txt(2759), 3);

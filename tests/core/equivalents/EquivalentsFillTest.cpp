@@ -181,6 +181,36 @@ TEST_P(EquivalentsFillTest, SimilarityFindsWholeCodesOfEveryShapeAndFollowsChang
     EXPECT_EQ(fill(), (std::vector<std::pair<qint64, int>>{{24, 1}, {22, 1}, {23, 1}, {25, 2}}));
 }
 
+// A code matches whatever the case of its letters, Czech ones included, as text compares
+// everywhere; the expected grades come from the comparison of the column itself.
+TEST_P(EquivalentsFillTest, SimilarityCodesMatchWithoutRegardToCaseOnEveryBackend)
+{
+    gradefixture::addGrades(*connection, kind,
+                            {
+                                gradeWith(30, "CZE", "S 30", {"Ab", "Čq"}, 30),
+                                gradeWith(31, "DEU", "D 31", {"aB"}, 30),
+                                gradeWith(32, "AUT", "A 32", {"Q", "AB"}, 30),
+                                gradeWith(33, "FRA", "F 33", {"čQ"}, 30),
+                                gradeWith(34, "ITA", "I 34", {"xAb"}, 30),
+                                gradeWith(35, "USA", "U 35", {"Abc"}, 30),
+                            });
+    std::vector<std::pair<qint64, int>> expected;
+    for (const auto& r : connection->rows(
+             QStringLiteral("SELECT key_int FROM vse WHERE zeme <> 'CZE' AND (wer LIKE ? OR wer "
+                            "LIKE ? OR wer LIKE ? OR wer LIKE ?) ORDER BY zeme,key_int"),
+             {QStringLiteral("Ab") + Bel + QLatin1Char('%'),
+              QLatin1Char('%') + QString(Bel) + QStringLiteral("Ab") + Bel + QLatin1Char('%'),
+              QStringLiteral("Čq") + Bel + QLatin1Char('%'),
+              QLatin1Char('%') + QString(Bel) + QStringLiteral("Čq") + Bel + QLatin1Char('%')}))
+        expected.emplace_back(r[0].toLongLong(), 1);
+    ASSERT_EQ(expected, (std::vector<std::pair<qint64, int>>{{32, 1}, {31, 1}, {33, 1}}));
+
+    tables.createSimilarityTable(*connection, QString());
+    equivalents::FillEquivalentsBySimilarity(*connection, tables, {source(30)}, {}, QString(),
+                                             QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(foundRows(QStringLiteral("klic"), QStringLiteral("klic,zeme,key_int")), expected);
+}
+
 TEST_P(EquivalentsFillTest, CompositionFindsAndRanksEachCandidate)
 {
     EXPECT_EQ(fillByComposition(chromiumMolybdenum()), 3);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace
 {
 
@@ -142,13 +144,19 @@ TEST_P(ReportRowsTest, AMissingTableIsReportedAndTheWindowStaysUsable)
                                  app::WindowKind::SearchByDesignation,
                                  {QStringLiteral("tisk3x999"), QStringLiteral("zeme,key_int")}});
     QStringList failures;
+    std::vector<db::ErrorKind> kinds;
     QObject::connect(&window, &report::ReportWindow::failed,
-                     [&](const QString& text) { failures << text; });
+                     [&](const QString& text, db::ErrorKind kind) {
+                         failures << text;
+                         kinds.push_back(kind);
+                     });
     EXPECT_FALSE(window.Pripoj()) << "nothing chosen";
     EXPECT_TRUE(failures.isEmpty());
     window.setColumnChecked(ReportColumn::Designation, true);
     EXPECT_FALSE(window.Pripoj());
     EXPECT_EQ(failures.size(), 1);
+    // The window tells a table that is gone from other failures by its kind.
+    EXPECT_EQ(kinds, std::vector<db::ErrorKind>{db::ErrorKind::ObjectMissing});
     EXPECT_FALSE(window.loaded());
     EXPECT_EQ(window.columns(), report::ReportColumns{ReportColumn::Designation});
 }

@@ -2,8 +2,12 @@
 
 #include "app/TextTable.h"
 #include "report/RtfReportWriter.h"
+#include "report/Windows1250.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 using namespace reporttest;
 using report::ReportLayout;
@@ -21,9 +25,9 @@ const QByteArray R0 =
 const QByteArray CB =
     R"(\clbrdrt\brdrw15\brdrs\clbrdrl\brdrw15\brdrs\clbrdrb\brdrw15\brdrs\clbrdrr\brdrw15\brdrs \)";
 const QByteArray SEP = R"(\cf2\b\ul )" + QByteArray(146, ' ') + R"(\par\ulnone\b0\cf0\)";
-// "Chemické složení" in the Central European code page.
-const QByteArray CAP = "pard\\cf1\\f0 Chemick\xe9 slo\x9e"
-                       "en\xed:\\par ";
+// "Chemické složení" in the Central European code page, each letter above 127 as its
+// hexadecimal byte.
+const QByteArray CAP = "pard\\cf1\\f0 Chemick\\'e9 slo\\'9een\\'ed:\\par ";
 
 QByteArray title(const char* text)
 {
@@ -51,11 +55,10 @@ TEST_F(RtfReportTest, TheWorkedLayoutOfTwoGroupsOfEquivalents)
 
     const QByteArray table = R0 + "cellx1000" + CB + "cellx4000" + CB + "cellx7000" +
                              "\\pard\\intbl\\b\\f1 " + "\\b\\f1\\fs18 " +
-                             "Zem\\cell Norma\\cell Zna\xe8"
-                             "ka\\cell\\b0\\row\\";
+                             "Zem\\cell Norma\\cell Zna\\'e8ka\\cell\\b0\\row\\";
     const QByteArray expected =
-        title("Sestava") + table + "intbl CZE\\cell \xc8SN 41 2050\\cell 12050\\cell\\row\\" +
-        "intbl CZE\\cell \xc8SN 42 0002\\cell 12050\\cell\\row\\" + CAP + "C 0,42\\par " +
+        title("Sestava") + table + "intbl CZE\\cell \\'c8SN 41 2050\\cell 12050\\cell\\row\\" +
+        "intbl CZE\\cell \\'c8SN 42 0002\\cell 12050\\cell\\row\\" + CAP + "C 0,42\\par " +
         "\\i \\cf2 Pozn. 1\\i0\\cf1 ) Cu\\par " + "\\cf0" + SEP + "par " + table +
         "intbl DEU\\cell DIN 17440\\cell 1.4301\\cell\\row\\" + CAP + "C max 0,07\\par " +
         "\\cf0\\par}\r\n";
@@ -84,10 +87,51 @@ TEST_F(RtfReportTest, ACompositionOnlyReportIsATableFreeDocument)
     EXPECT_FALSE(document.contains("\\trowd"));
 }
 
+// The text of a document as a reader takes it: every \'hh is a byte of the declared code
+// page; control words and groups are dropped.
+QString readBack(const QByteArray& document)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < document.size(); ++i) {
+        if (document.mid(i, 2) == "\\'") {
+            bytes += static_cast<char>(document.mid(i + 2, 2).toInt(nullptr, 16));
+            i += 3;
+        } else if (document[i] == '\\') {
+            while (i + 1 < document.size() &&
+                   std::isalnum(static_cast<unsigned char>(document[i + 1])))
+                ++i;
+            if (i + 1 < document.size() && document[i + 1] == ' ')
+                ++i; // the blank that ends a control word
+        } else if (document[i] != '{' && document[i] != '}') {
+            bytes += document[i];
+        }
+    }
+    QByteArray utf8;
+    report::appendWindows1250AsUtf8(utf8, bytes);
+    return QString::fromUtf8(utf8);
+}
+
+// Readers of the format take 7-bit text only: the Czech letters come back from their escapes.
+TEST_F(RtfReportTest, EveryLetterAbove127IsWrittenAsAnEscapeThatReadsBack)
+{
+    const ReportLayout layout{QStringLiteral("Značky"),
+                              {ReportColumn::Country, ReportColumn::Standard,
+                               ReportColumn::Designation, ReportColumn::Composition}};
+    const QByteArray document = written<RtfReportWriter>(
+        layout, {row({"CZE", QString::fromUtf8("ČSN 41 7240"), QString::fromUtf8("Žíhaná ocel"),
+                      QString::fromUtf8("Pozn. ř ů ě")})});
+    EXPECT_TRUE(std::all_of(document.begin(), document.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const QString text = readBack(document);
+    for (const char* expected :
+         {"Značky", "ČSN 41 7240", "Žíhaná ocel", "Chemické složení", "Pozn. ř ů ě", "Značka"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
 TEST(RtfText, EscapesGroupsAndBackslashesAndWritesWhatTheCodePageLacksAsUnicode)
 {
     EXPECT_EQ(report::rtfText(u"a\\b{c}"), QByteArray("a\\\\b\\{c\\}"));
-    EXPECT_EQ(report::rtfText(u"Žár"), QByteArray("\x8e\xe1r"));
+    EXPECT_EQ(report::rtfText(u"Žár"), QByteArray("\\'8e\\'e1r"));
     EXPECT_EQ(report::rtfText(u"Δ 5 ≤ 6"), QByteArray("\\u916? 5 \\u8804? 6"));
     EXPECT_EQ(report::rtfText(u"\uFB01"), QByteArray("\\u-1279?"));
 }

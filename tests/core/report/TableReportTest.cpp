@@ -135,7 +135,11 @@ TEST_P(CsvReportTest, AFieldIsQuotedOnlyWhenItMustBe)
     const QByteArray csv =
         written<CsvReportWriter>(layout, {row({"CZE", c.value})}, QLatin1Char(c.separator));
     const QByteArray sep(1, c.separator);
-    EXPECT_EQ(csv, "Country" + sep + "Standard\r\nCZE" + sep + c.field + "\r\n") << c.what;
+    // The byte-order mark first: spreadsheets then read the Czech letters as UTF-8.
+    EXPECT_EQ(csv, "\xEF\xBB\xBF"
+                   "Country" +
+                       sep + "Standard\r\nCZE" + sep + c.field + "\r\n")
+        << c.what;
     app::setCurrentLanguage(0);
 }
 

@@ -86,36 +86,58 @@ TEST_F(TextReportTest, AGroupEndingTheReportIsClosedByTheLineOfEqualsAndADashLin
     EXPECT_EQ(lines.mid(lines.size() - 5), (QStringList{D, QString(), E, QString(), D}));
 }
 
-// Lines of a composition too long for the block: after the last blank at or before the 66th
-// character, or hard at the 67th when the first 66 hold no blank; every piece ends.
-TEST_F(TextReportTest, CompositionLinesWrapAndEveryWrapEnds)
+// Lines of a composition too long for the block: after the last blank that ends an item of the
+// composition at or before the 66th character, so that an element keeps its value ("P max" and
+// "0,045" on one line); after the last blank when no item ends there (a cell's text breaks so
+// too); hard at the 67th when the first 66 hold no blank; every piece ends.
+TEST_F(TextReportTest, CompositionLinesWrapBetweenItemsAndEveryWrapEnds)
 {
     const QString words = QStringLiteral("Cr 17,0 - 19,5; Ni 8,0 - 10,5; Mn max 2,00; Si max 1,00; "
                                          "P max 0,045; S max 0,015");
+    const QString printed = QStringLiteral("C 0,42 - 0,50%, Mn 0,50 - 0,80%, Si 0,17 - 0,37%, "
+                                           "Cr max 0,25%, S max 0,030%");
+    const QString prose = QStringLiteral("Pozn. obsah mědi a niklu se u této oceli neuvádí a ani "
+                                         "obsah molybdenu");
     const QString solid(150, QLatin1Char('x'));
     const QString blankFirst = QLatin1Char(' ') + QString(100, QLatin1Char('y'));
+    const qsizetype wordsItem = words.indexOf(QStringLiteral("P max"));
+    const qsizetype printedItem = printed.indexOf(QStringLiteral("S max"));
+    const qsizetype proseBlank = prose.lastIndexOf(QLatin1Char(' '), 65) + 1;
+    const qsizetype wordsBlank = words.lastIndexOf(QLatin1Char(' '), 65) + 1;
+    using report::BreakAt;
     struct Case {
         QString line;
+        BreakAt at;
         QStringList pieces;
     } cases[] = {
-        {words,
-         {words.left(words.lastIndexOf(QLatin1Char(' '), 65) + 1),
-          words.mid(words.lastIndexOf(QLatin1Char(' '), 65) + 1)}},
-        {solid, {solid.left(67), solid.mid(67, 67), solid.mid(134)}},
-        {blankFirst, {QStringLiteral(" "), blankFirst.mid(1, 67), blankFirst.mid(68)}},
-        {QString(67, QLatin1Char('z')), {QString(67, QLatin1Char('z'))}},
+        {words, BreakAt::ItemEnd, {words.left(wordsItem), words.mid(wordsItem)}},
+        {printed, BreakAt::ItemEnd, {printed.left(printedItem), printed.mid(printedItem)}},
+        {prose, BreakAt::ItemEnd, {prose.left(proseBlank), prose.mid(proseBlank)}},
+        {words, BreakAt::AnyBlank, {words.left(wordsBlank), words.mid(wordsBlank)}},
+        {solid, BreakAt::ItemEnd, {solid.left(67), solid.mid(67, 67), solid.mid(134)}},
+        {blankFirst,
+         BreakAt::ItemEnd,
+         {QStringLiteral(" "), blankFirst.mid(1, 67), blankFirst.mid(68)}},
+        {QString(67, QLatin1Char('z')), BreakAt::ItemEnd, {QString(67, QLatin1Char('z'))}},
     };
-    ASSERT_EQ(words.lastIndexOf(QLatin1Char(' '), 65), 62);
+    // The shapes the cases stand for: the last blank of the first 66 characters splits an
+    // element from its value, and the prose's last blank there follows no item.
+    ASSERT_EQ(words.mid(wordsBlank - 6, 11), QStringLiteral("P max 0,045"));
+    ASSERT_GT(printed.size(), 67);
+    ASSERT_GT(printed.lastIndexOf(QLatin1Char(' '), 65), printedItem);
+    ASSERT_GT(prose.size(), 67);
+    ASSERT_FALSE(prose.contains(QLatin1Char(',')) || prose.contains(QLatin1Char(';')));
     for (const Case& c : cases)
-        EXPECT_EQ(report::wrappedLine(c.line, 67), c.pieces) << c.line.toStdString();
+        EXPECT_EQ(report::wrappedLine(c.line, 67, c.at), c.pieces) << c.line.toStdString();
 
     const ReportLayout layout{u("T"), {ReportColumn::Country, ReportColumn::Composition}};
     const QStringList lines = textLines(
         written<TextReportWriter>(layout, {row({"AUT", words + QStringLiteral("\r") + solid})}));
-    const QStringList expected{
-        u("| ") + words.left(63).leftJustified(68) + u("|"),
-        u("| ") + words.mid(63).leftJustified(68) + u("|"), u("| ") + solid.left(67) + u(" |"),
-        u("| ") + solid.mid(67, 67) + u(" |"), u("| ") + solid.mid(134).leftJustified(68) + u("|")};
+    const QStringList expected{u("| ") + words.left(wordsItem).leftJustified(68) + u("|"),
+                               u("| ") + words.mid(wordsItem).leftJustified(68) + u("|"),
+                               u("| ") + solid.left(67) + u(" |"),
+                               u("| ") + solid.mid(67, 67) + u(" |"),
+                               u("| ") + solid.mid(134).leftJustified(68) + u("|")};
     EXPECT_EQ(lines.mid(lines.indexOf(D, 6) + 2, 5), expected);
 }
 
