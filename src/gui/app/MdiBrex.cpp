@@ -408,8 +408,23 @@ void MdiBrex::setWindowOpener(OpenedWindow window, std::function<void()> opener)
 
 // ---- commands ----
 
+bool MdiBrex::menusAboveOffered(const QString& item) const
+{
+    const app::MenuEntry* entry = app::findMenuEntry(item);
+    for (entry = entry ? app::findMenuEntry(entry->parent) : nullptr; entry;
+         entry = app::findMenuEntry(entry->parent)) {
+        if (!m_wanted.value(entry->name, true))
+            return false;
+    }
+    return true;
+}
+
 void MdiBrex::onMenuItem(const QString& name)
 {
+    // A key reaches its item even while the menu holding it is hidden; a menu that is switched
+    // off still keeps its items from being run.
+    if (!menusAboveOffered(name))
+        return;
     const auto window = openedWindows().constFind(name);
     if (window != openedWindows().constEnd())
         openWindow(*window);
@@ -739,20 +754,32 @@ int MdiBrex::otherWindowCount() const
     return count;
 }
 
+int MdiBrex::resultWindowCount() const
+{
+    int count = 0;
+    for (QMdiSubWindow* child : m_area->subWindowList()) {
+        const auto* window = dynamic_cast<ResultWindow*>(child->widget());
+        if (window && app::kindOffers(window->kind(), QStringLiteral("Dotazy")))
+            ++count;
+    }
+    return count;
+}
+
 void MdiBrex::onTimer()
 {
     m_status->showNow();
     const int others = otherWindowCount();
 
-    // The query information outlives its result window by one tick at most.
-    if (others == 1) {
+    const app::ShellTick tick =
+        app::shellTick(others, resultWindowCount(), m_databaze, m_state.bothFound);
+    // The query information outlives its result windows by one tick at most.
+    if (tick.closeQueryInformation) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget->objectName() == QLatin1String("frmDotazy"))
                 widget->close();
         }
     }
 
-    const app::ShellTick tick = app::shellTick(others, m_databaze, m_state.bothFound);
     m_status->setLanguageListEnabled(tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNastaveni"), tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNovePrihlaseni"), tick.languageListEnabled);

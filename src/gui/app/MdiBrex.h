@@ -108,6 +108,8 @@ public:
 
     // Other windows open besides this one and the title screen.
     int otherWindowCount() const;
+    // The windows among them whose conditions the query information shows.
+    int resultWindowCount() const;
     // The active result window, if the active child is one.
     ResultWindow* activeResultWindow() const;
 
@@ -119,6 +121,8 @@ private:
     void buildWindow();
     void connectCommands();
     void onMenuItem(const QString& name);
+    // Whether every menu the item sits in is switched on.
+    bool menusAboveOffered(const QString& item) const;
     void onToolbarButton(const QString& key);
     void runOwnCommand(const QString& command);
     void launchDialog(void (DialogLauncher::*dialog)(MdiBrex&));

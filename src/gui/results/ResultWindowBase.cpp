@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -578,6 +579,12 @@ QMdiSubWindow* ResultWindowBase::enterArea(QMdiArea* area)
     QMdiSubWindow* child = area->addSubWindow(this);
     child->setObjectName(objectName());
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's menus carry the keys (Ctrl+F4 closes through them): the same key on the
+    // frame's own menu would make it ambiguous, and so dead.
+    if (QMenu* own = child->systemMenu()) {
+        for (QAction* action : own->actions())
+            action->setShortcut(QKeySequence());
+    }
     // Followed from the start: the area activates a window as it first shows it.
     followSubWindow(child);
     return child;

@@ -22,30 +22,36 @@ TEST_F(ShellRulesTest, TimerOffersLanguageAndUpdateOnlyWithoutOtherWindows)
 {
     struct Case {
         int others;
+        int results; // of the others, the windows the query information describes
         data::DatabaseChoice databaze;
         bool both;
         bool language, update, windowList;
         app::TitleMode title;
+        bool closeQueryInformation;
     };
     using T = app::TitleMode;
     using D = data::DatabaseChoice;
     const QList<Case> cases = {
-        {0, D::Ferrous, false, true, true, false, T::Single},
-        {1, D::Ferrous, false, false, false, true, T::Single},
-        {0, D::Both, true, true, false, false, T::Choice},
-        {2, D::Both, true, false, false, true, T::Info},
-        {0, D::NonFerrous, true, true, true, false, T::Choice},
-        {3, D::NonFerrous, true, false, false, true, T::Info},
-        {0, D::None, false, true, false, false, T::Single},
+        {0, 0, D::Ferrous, false, true, true, false, T::Single, true},
+        {1, 1, D::Ferrous, false, false, false, true, T::Single, false},
+        // The query information beside its only window, and left over after it.
+        {2, 1, D::Ferrous, false, false, false, true, T::Single, false},
+        {1, 0, D::Ferrous, false, false, false, true, T::Single, true},
+        {0, 0, D::Both, true, true, false, false, T::Choice, true},
+        {2, 2, D::Both, true, false, false, true, T::Info, false},
+        {0, 0, D::NonFerrous, true, true, true, false, T::Choice, true},
+        {3, 1, D::NonFerrous, true, false, false, true, T::Info, false},
+        {0, 0, D::None, false, true, false, false, T::Single, true},
     };
     for (const Case& c : cases) {
-        const app::ShellTick t = app::shellTick(c.others, c.databaze, c.both);
-        SCOPED_TRACE(testing::Message()
-                     << c.others << " " << testing::PrintToString(c.databaze) << " " << c.both);
+        const app::ShellTick t = app::shellTick(c.others, c.results, c.databaze, c.both);
+        SCOPED_TRACE(testing::Message() << c.others << " " << c.results << " "
+                                        << testing::PrintToString(c.databaze) << " " << c.both);
         EXPECT_EQ(t.languageListEnabled, c.language);
         EXPECT_EQ(t.updateMenuEnabled, c.update);
         EXPECT_EQ(t.windowListEnabled, c.windowList);
         EXPECT_EQ(t.title, c.title);
+        EXPECT_EQ(t.closeQueryInformation, c.closeQueryInformation);
     }
 }
 
