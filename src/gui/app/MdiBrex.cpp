@@ -186,9 +186,20 @@ void MdiBrex::buildWindow()
     for (const QString& item : launchedDialogs())
         applyEnabled(item);
     setWindowTitle(app::txt(100));
+    fitLeastSizeToScreen();
+}
+
+void MdiBrex::fitLeastSizeToScreen()
+{
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    setMinimumSize(
-        app::minimumMainWindowSize(dpi, screen() ? screen()->availableGeometry().size() : QSize()));
+    QSize room = screen() ? screen()->availableGeometry().size() : QSize();
+    // The desktop's frame around the window takes its share of the screen too; without it the
+    // status bar of a highly scaled screen runs off the bottom.
+    if (!room.isEmpty())
+        room -= frameGeometry().size() - size();
+    const QSize least = app::minimumMainWindowSize(dpi, room);
+    if (least != minimumSize())
+        setMinimumSize(least);
 }
 
 void MdiBrex::connectCommands()
@@ -870,6 +881,13 @@ void MdiBrex::unload()
     m_env.settings->sync();
     m_session->close();
     hide();
+}
+
+void MdiBrex::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The frame's size is known once the desktop has framed the window.
+    fitLeastSizeToScreen();
 }
 
 void MdiBrex::closeEvent(QCloseEvent* event)

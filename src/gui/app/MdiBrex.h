@@ -115,6 +115,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -138,6 +139,8 @@ private:
     void tileVertically();
     void fillWindowList();
     void placeTitleScreen();
+    // The least size of the window: the program's least, within the screen less the frame.
+    void fitLeastSizeToScreen();
     void unload();
     void resumePendingUpdate(const update::PendingUpdate& pending);
 

@@ -131,6 +131,26 @@ TEST_F(ShellRulesTest, Geometry)
         EXPECT_EQ(app::minimumMainWindowSize(c.dpi, c.available), c.least)
             << c.dpi << " " << c.available.width() << "x" << c.available.height();
 
+    // A window opens with a screenful of rows when it shows rows, and never beyond the area: at
+    // scale 2 the area of a 1600 × 1000 screen is some 800 × 380 logical pixels.
+    using Room = app::RowRoom;
+    const struct {
+        QSize asked, area;
+        Room rows;
+        QSize frame;
+    } childCases[] = {
+        {QSize(450, 420), QSize(1600, 900), Room::Screenful, QSize(450, 600)},
+        {QSize(450, 420), QSize(1600, 900), Room::AsAsked, QSize(450, 420)},
+        {QSize(450, 700), QSize(1600, 900), Room::Screenful, QSize(450, 700)},
+        {QSize(890, 840), QSize(800, 380), Room::Screenful, QSize(800, 380)},
+        {QSize(890, 150), QSize(800, 380), Room::AsAsked, QSize(800, 150)},
+        {QSize(450, 420), QSize(), Room::Screenful, QSize(450, 420)},
+    };
+    for (const auto& c : childCases)
+        EXPECT_EQ(app::childFrameSize(c.asked, c.area, c.rows), c.frame)
+            << c.asked.width() << "x" << c.asked.height() << " in " << c.area.width() << "x"
+            << c.area.height();
+
     // Centred across, bottom edge at half the height; never pushed out of the area.
     EXPECT_EQ(app::titleScreenPosition(QSize(1000, 800), QSize(400, 300)), QPoint(300, 100));
     EXPECT_EQ(app::titleScreenPosition(QSize(300, 400), QSize(400, 300)), QPoint(0, 0));
