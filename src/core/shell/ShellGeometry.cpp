@@ -37,6 +37,14 @@ QPoint titleScreenPosition(const QSize& clientArea, const QSize& titleScreen)
     return QPoint(std::max(0, left), std::max(0, top));
 }
 
+QSize childFrameSize(const QSize& asked, const QSize& area, RowRoom rows)
+{
+    QSize frame = asked;
+    if (rows == RowRoom::Screenful)
+        frame.setHeight(std::max(frame.height(), area.height() * 2 / 3));
+    return area.isEmpty() ? frame : frame.boundedTo(area);
+}
+
 QList<QPoint> iconPositions(int count, const QSize& iconSize, const QSize& area)
 {
     QList<QPoint> positions;

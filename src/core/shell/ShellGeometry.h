@@ -23,6 +23,17 @@ QSize minimumMainWindowSize(double logicalDpi, const QSize& availableScreen);
 // bottom edge at half its height; it is never pushed above or left of the area.
 QPoint titleScreenPosition(const QSize& clientArea, const QSize& titleScreen);
 
+// How much room a window of the main window's area asks for its rows as it opens.
+enum class RowRoom {
+    AsAsked,   // its own size: a form, or rows that come later
+    Screenful, // rows from the start: as tall as two thirds of the area when that is more
+};
+
+// The frame a window of the main window's area opens with: the size it asks for (frame
+// included), grown for its rows, and never beyond the area, so that its own buttons (Zavřít)
+// stay in reach on a small or highly scaled screen.
+QSize childFrameSize(const QSize& asked, const QSize& area, RowRoom rows);
+
 // `mnuIkony`: minimised windows in rows along the bottom of the area, left to right, the next
 // row above when one is full.
 QList<QPoint> iconPositions(int count, const QSize& iconSize, const QSize& area);

@@ -3,7 +3,8 @@
 namespace app
 {
 
-ShellTick shellTick(int otherWindows, data::DatabaseChoice databaze, bool bothFound)
+ShellTick shellTick(int otherWindows, int resultWindows, data::DatabaseChoice databaze,
+                    bool bothFound)
 {
     ShellTick tick;
     const bool alone = otherWindows <= 0;
@@ -12,6 +13,9 @@ ShellTick shellTick(int otherWindows, data::DatabaseChoice databaze, bool bothFo
     tick.updateMenuEnabled =
         alone && databaze != data::DatabaseChoice::Both && databaze != data::DatabaseChoice::None;
     tick.windowListEnabled = !alone;
+    // The query information is itself a window but shows no conditions of its own: it goes
+    // with the last window it describes, whatever else stays open.
+    tick.closeQueryInformation = resultWindows <= 0;
     if (bothFound)
         tick.title = alone ? TitleMode::Choice : TitleMode::Info;
     return tick;

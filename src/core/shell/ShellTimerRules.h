@@ -21,11 +21,14 @@ struct ShellTick {
     bool updateMenuEnabled = false;
     bool windowListEnabled = false;
     TitleMode title = TitleMode::Single;
+    bool closeQueryInformation = false; // its result windows are all gone
 };
 
-// otherWindows: result windows and dialogs open besides the main window and the title screen.
-// databaze: the database in use, or both while the user has still to choose; bothFound: the
-// server holds both databases.
-ShellTick shellTick(int otherWindows, data::DatabaseChoice databaze, bool bothFound);
+// otherWindows: result windows and dialogs open besides the main window and the title screen;
+// resultWindows: those of them whose conditions the query information shows. databaze: the
+// database in use, or both while the user has still to choose; bothFound: the server holds both
+// databases.
+ShellTick shellTick(int otherWindows, int resultWindows, data::DatabaseChoice databaze,
+                    bool bothFound);
 
 } // namespace app

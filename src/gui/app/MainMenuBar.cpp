@@ -32,8 +32,26 @@ MainMenuBar::MainMenuBar(QMenuBar* bar) : QObject(bar), m_bar(bar)
         action->setVisible(!entry.has(E::HiddenAtStart));
         action->setEnabled(!entry.has(E::DisabledAtStart));
         m_items.insert(entry.name, action);
+        if (!entry.shortcut.isEmpty() && onShownMenu(entry))
+            keepKeyLive(action);
     }
     retranslate();
+}
+
+bool MainMenuBar::onShownMenu(const app::MenuEntry& entry)
+{
+    const app::MenuEntry* top = &entry;
+    while (top && !top->parent.isEmpty())
+        top = app::findMenuEntry(top->parent);
+    return top && !top->has(app::MenuEntry::HiddenAtStart);
+}
+
+void MainMenuBar::keepKeyLive(QAction* action)
+{
+    // Qt answers no key of an item whose submenu is hidden; the window itself carries the key
+    // so that an item tucked into a hidden submenu keeps the key its tip and the guide name.
+    if (QWidget* window = m_bar->parentWidget())
+        window->addAction(action);
 }
 
 QAction* MainMenuBar::item(const QString& name) const

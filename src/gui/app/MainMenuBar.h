@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QString>
 
+namespace app
+{
+struct MenuEntry;
+}
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -32,6 +36,11 @@ signals:
     void countryTriggered(int index);
 
 private:
+    // Whether the entry sits under a menu the bar shows from the start (not a popup menu that
+    // a window shows when it needs it).
+    static bool onShownMenu(const app::MenuEntry& entry);
+    void keepKeyLive(QAction* action);
+
     QMenuBar* m_bar;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;

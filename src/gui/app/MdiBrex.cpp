@@ -186,9 +186,20 @@ void MdiBrex::buildWindow()
     for (const QString& item : launchedDialogs())
         applyEnabled(item);
     setWindowTitle(app::txt(100));
+    fitLeastSizeToScreen();
+}
+
+void MdiBrex::fitLeastSizeToScreen()
+{
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    setMinimumSize(
-        app::minimumMainWindowSize(dpi, screen() ? screen()->availableGeometry().size() : QSize()));
+    QSize room = screen() ? screen()->availableGeometry().size() : QSize();
+    // The desktop's frame around the window takes its share of the screen too; without it the
+    // status bar of a highly scaled screen runs off the bottom.
+    if (!room.isEmpty())
+        room -= frameGeometry().size() - size();
+    const QSize least = app::minimumMainWindowSize(dpi, room);
+    if (least != minimumSize())
+        setMinimumSize(least);
 }
 
 void MdiBrex::connectCommands()
@@ -408,8 +419,23 @@ void MdiBrex::setWindowOpener(OpenedWindow window, std::function<void()> opener)
 
 // ---- commands ----
 
+bool MdiBrex::menusAboveOffered(const QString& item) const
+{
+    const app::MenuEntry* entry = app::findMenuEntry(item);
+    for (entry = entry ? app::findMenuEntry(entry->parent) : nullptr; entry;
+         entry = app::findMenuEntry(entry->parent)) {
+        if (!m_wanted.value(entry->name, true))
+            return false;
+    }
+    return true;
+}
+
 void MdiBrex::onMenuItem(const QString& name)
 {
+    // A key reaches its item even while the menu holding it is hidden; a menu that is switched
+    // off still keeps its items from being run.
+    if (!menusAboveOffered(name))
+        return;
     const auto window = openedWindows().constFind(name);
     if (window != openedWindows().constEnd())
         openWindow(*window);
@@ -739,20 +765,32 @@ int MdiBrex::otherWindowCount() const
     return count;
 }
 
+int MdiBrex::resultWindowCount() const
+{
+    int count = 0;
+    for (QMdiSubWindow* child : m_area->subWindowList()) {
+        const auto* window = dynamic_cast<ResultWindow*>(child->widget());
+        if (window && app::kindOffers(window->kind(), QStringLiteral("Dotazy")))
+            ++count;
+    }
+    return count;
+}
+
 void MdiBrex::onTimer()
 {
     m_status->showNow();
     const int others = otherWindowCount();
 
-    // The query information outlives its result window by one tick at most.
-    if (others == 1) {
+    const app::ShellTick tick =
+        app::shellTick(others, resultWindowCount(), m_databaze, m_state.bothFound);
+    // The query information outlives its result windows by one tick at most.
+    if (tick.closeQueryInformation) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget->objectName() == QLatin1String("frmDotazy"))
                 widget->close();
         }
     }
 
-    const app::ShellTick tick = app::shellTick(others, m_databaze, m_state.bothFound);
     m_status->setLanguageListEnabled(tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNastaveni"), tick.languageListEnabled);
     setWanted(QStringLiteral("mnuNovePrihlaseni"), tick.languageListEnabled);
@@ -843,6 +881,13 @@ void MdiBrex::unload()
     m_env.settings->sync();
     m_session->close();
     hide();
+}
+
+void MdiBrex::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The frame's size is known once the desktop has framed the window.
+    fitLeastSizeToScreen();
 }
 
 void MdiBrex::closeEvent(QCloseEvent* event)

@@ -108,17 +108,22 @@ public:
 
     // Other windows open besides this one and the title screen.
     int otherWindowCount() const;
+    // The windows among them whose conditions the query information shows.
+    int resultWindowCount() const;
     // The active result window, if the active child is one.
     ResultWindow* activeResultWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void connectCommands();
     void onMenuItem(const QString& name);
+    // Whether every menu the item sits in is switched on.
+    bool menusAboveOffered(const QString& item) const;
     void onToolbarButton(const QString& key);
     void runOwnCommand(const QString& command);
     void launchDialog(void (DialogLauncher::*dialog)(MdiBrex&));
@@ -134,6 +139,8 @@ private:
     void tileVertically();
     void fillWindowList();
     void placeTitleScreen();
+    // The least size of the window: the program's least, within the screen less the frame.
+    void fitLeastSizeToScreen();
     void unload();
     void resumePendingUpdate(const update::PendingUpdate& pending);
 

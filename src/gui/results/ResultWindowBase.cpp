@@ -1,5 +1,6 @@
 #include "ResultWindowBase.h"
 
+#include "ChildFrameSize.h"
 #include "CounterRow.h"
 #include "MergedCellDelegate.h"
 #include "ResultTableModel.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -562,6 +564,16 @@ void ResultWindowBase::followSubWindow(QMdiSubWindow* child)
                 }
                 if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
                     activated();
+                const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowMinimized;
+                if ((before & filling) && !(now & filling) && m_fitOnRestore)
+                    // After the frame has put back its own size.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (m_fitOnRestore)
+                                fitFrameTo(m_fitOnRestore->first, m_fitOnRestore->second);
+                        },
+                        Qt::QueuedConnection);
                 // A dialog over the window takes the focus, not the window's place in front:
                 // only another child of the area does that.
                 QMdiArea* area = child->mdiArea();
@@ -578,6 +590,12 @@ QMdiSubWindow* ResultWindowBase::enterArea(QMdiArea* area)
     QMdiSubWindow* child = area->addSubWindow(this);
     child->setObjectName(objectName());
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's menus carry the keys (Ctrl+F4 closes through them): the same key on the
+    // frame's own menu would make it ambiguous, and so dead.
+    if (QMenu* own = child->systemMenu()) {
+        for (QAction* action : own->actions())
+            action->setShortcut(QKeySequence());
+    }
     // Followed from the start: the area activates a window as it first shows it.
     followSubWindow(child);
     return child;
@@ -588,21 +606,28 @@ void ResultWindowBase::showInFront()
     auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QSize opening = openingSize();
     if (child) {
+        fitLeastSizeToArea(*child, *this);
         if (opening.isValid())
-            child->resize(opening + (child->size() - size()));
+            child->resize(childFrameSizeFor(*child, *this, opening,
+                                            m_grid->isVisibleTo(this) ? app::RowRoom::Screenful
+                                                                      : app::RowRoom::AsAsked));
         keepNormalGeometry(child);
         if (m_host.settings())
             restoreFormPosition(child, *m_host.settings(), FirstOpening::AsDesigned);
-        // A window that sizes itself to what it shows keeps only its place.
-        if (!opening.isValid())
+        // A window that sizes itself to what it shows keeps only its place, and takes its size
+        // before it shows: over a maximised window the area maximises it as it shows, and the
+        // frame keeps the size it has then for its restore.
+        if (!opening.isValid()) {
             child->setWindowState(child->windowState() & ~Qt::WindowMaximized);
+            child->adjustSize();
+        }
     }
     show();
     if (!child)
         return;
     child->show();
-    if (!opening.isValid())
-        child->adjustSize();
+    if (!child->isMaximized())
+        keepInArea(*child);
     if (QMdiArea* area = child->mdiArea())
         area->setActiveSubWindow(child);
 }
@@ -639,15 +664,20 @@ void ResultWindowBase::showSortIndicator()
                                  order->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void ResultWindowBase::fitFrameTo(const QSize& inner)
+void ResultWindowBase::fitFrameTo(const QSize& inner, app::RowRoom rows)
 {
     QWidget* outer = frame();
-    if (outer->isMaximized() || outer->isMinimized() || outer->isFullScreen())
+    if (outer->isMaximized() || outer->isMinimized() || outer->isFullScreen()) {
+        // The user's state stays; the window gets the size when it is restored.
+        m_fitOnRestore = {inner, rows};
         return;
-    if (outer == this)
+    }
+    m_fitOnRestore.reset();
+    if (auto* child = qobject_cast<QMdiSubWindow*>(outer)) {
+        child->resize(childFrameSizeFor(*child, *this, inner, rows));
+        keepInArea(*child);
+    } else
         resize(inner);
-    else
-        outer->resize(inner + (outer->size() - size()));
 }
 
 void ResultWindowBase::showEvent(QShowEvent* event)

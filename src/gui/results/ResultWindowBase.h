@@ -5,11 +5,14 @@
 #include "results/GradeTableCountries.h"
 #include "results/MenuSync.h"
 #include "shell/ResultWindow.h"
+#include "shell/ShellGeometry.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class CounterRow;
 class QMdiArea;
@@ -115,9 +118,10 @@ protected:
     virtual QString baseCriteriaFile() const { return {}; }
     // The window as the desktop sees it: its frame in the main window's area, or itself.
     QWidget* frame();
-    // Gives the window this size inside its frame, unless the user maximised or minimised it:
-    // what the window shows never overrides the state the user chose.
-    void fitFrameTo(const QSize& inner);
+    // Gives the window this size inside its frame (with a screenful of rows when asked, within
+    // the area), unless the user maximised or minimised it: what the window shows never
+    // overrides the state the user chose, and the size waits for the window's restore.
+    void fitFrameTo(const QSize& inner, app::RowRoom rows = app::RowRoom::AsAsked);
     // Sorts by the clicked column through the window's commands; the caption shows the order.
     void sortByColumn(int column);
     void showSortIndicator();
@@ -160,4 +164,5 @@ private:
     bool m_unloaded = false;
     bool m_everShown = false;
     bool m_syncingRow = false;
+    std::optional<std::pair<QSize, app::RowRoom>> m_fitOnRestore;
 };

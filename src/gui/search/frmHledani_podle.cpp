@@ -314,7 +314,8 @@ void frmHledani_podle::fitFrame()
                                    result ? ResultHeight : InputHeight);
     if (auto* own = layout())
         own->activate();
-    fitFrameTo(wanted.expandedTo(minimumSizeHint()));
+    fitFrameTo(wanted.expandedTo(minimumSizeHint()),
+               result ? app::RowRoom::Screenful : app::RowRoom::AsAsked);
 }
 
 void frmHledani_podle::onTableLoaded()

@@ -22,30 +22,36 @@ TEST_F(ShellRulesTest, TimerOffersLanguageAndUpdateOnlyWithoutOtherWindows)
 {
     struct Case {
         int others;
+        int results; // of the others, the windows the query information describes
         data::DatabaseChoice databaze;
         bool both;
         bool language, update, windowList;
         app::TitleMode title;
+        bool closeQueryInformation;
     };
     using T = app::TitleMode;
     using D = data::DatabaseChoice;
     const QList<Case> cases = {
-        {0, D::Ferrous, false, true, true, false, T::Single},
-        {1, D::Ferrous, false, false, false, true, T::Single},
-        {0, D::Both, true, true, false, false, T::Choice},
-        {2, D::Both, true, false, false, true, T::Info},
-        {0, D::NonFerrous, true, true, true, false, T::Choice},
-        {3, D::NonFerrous, true, false, false, true, T::Info},
-        {0, D::None, false, true, false, false, T::Single},
+        {0, 0, D::Ferrous, false, true, true, false, T::Single, true},
+        {1, 1, D::Ferrous, false, false, false, true, T::Single, false},
+        // The query information beside its only window, and left over after it.
+        {2, 1, D::Ferrous, false, false, false, true, T::Single, false},
+        {1, 0, D::Ferrous, false, false, false, true, T::Single, true},
+        {0, 0, D::Both, true, true, false, false, T::Choice, true},
+        {2, 2, D::Both, true, false, false, true, T::Info, false},
+        {0, 0, D::NonFerrous, true, true, true, false, T::Choice, true},
+        {3, 1, D::NonFerrous, true, false, false, true, T::Info, false},
+        {0, 0, D::None, false, true, false, false, T::Single, true},
     };
     for (const Case& c : cases) {
-        const app::ShellTick t = app::shellTick(c.others, c.databaze, c.both);
-        SCOPED_TRACE(testing::Message()
-                     << c.others << " " << testing::PrintToString(c.databaze) << " " << c.both);
+        const app::ShellTick t = app::shellTick(c.others, c.results, c.databaze, c.both);
+        SCOPED_TRACE(testing::Message() << c.others << " " << c.results << " "
+                                        << testing::PrintToString(c.databaze) << " " << c.both);
         EXPECT_EQ(t.languageListEnabled, c.language);
         EXPECT_EQ(t.updateMenuEnabled, c.update);
         EXPECT_EQ(t.windowListEnabled, c.windowList);
         EXPECT_EQ(t.title, c.title);
+        EXPECT_EQ(t.closeQueryInformation, c.closeQueryInformation);
     }
 }
 
@@ -124,6 +130,26 @@ TEST_F(ShellRulesTest, Geometry)
     for (const auto& c : minimumCases)
         EXPECT_EQ(app::minimumMainWindowSize(c.dpi, c.available), c.least)
             << c.dpi << " " << c.available.width() << "x" << c.available.height();
+
+    // A window opens with a screenful of rows when it shows rows, and never beyond the area: at
+    // scale 2 the area of a 1600 × 1000 screen is some 800 × 380 logical pixels.
+    using Room = app::RowRoom;
+    const struct {
+        QSize asked, area;
+        Room rows;
+        QSize frame;
+    } childCases[] = {
+        {QSize(450, 420), QSize(1600, 900), Room::Screenful, QSize(450, 600)},
+        {QSize(450, 420), QSize(1600, 900), Room::AsAsked, QSize(450, 420)},
+        {QSize(450, 700), QSize(1600, 900), Room::Screenful, QSize(450, 700)},
+        {QSize(890, 840), QSize(800, 380), Room::Screenful, QSize(800, 380)},
+        {QSize(890, 150), QSize(800, 380), Room::AsAsked, QSize(800, 150)},
+        {QSize(450, 420), QSize(), Room::Screenful, QSize(450, 420)},
+    };
+    for (const auto& c : childCases)
+        EXPECT_EQ(app::childFrameSize(c.asked, c.area, c.rows), c.frame)
+            << c.asked.width() << "x" << c.asked.height() << " in " << c.area.width() << "x"
+            << c.area.height();
 
     // Centred across, bottom edge at half the height; never pushed out of the area.
     EXPECT_EQ(app::titleScreenPosition(QSize(1000, 800), QSize(400, 300)), QPoint(300, 100));
