@@ -145,6 +145,8 @@ protected:
         FileDialogSeam::setNextFileName(descriptor);
         QAction* item = main->menuItem(QStringLiteral("mnuDisk"));
         ASSERT_TRUE(item->isEnabled());
+        // After an earlier update the main window switches its menus on again at its next tick.
+        QTRY_VERIFY(main->menusAboveOffered(QStringLiteral("mnuDisk")));
         item->trigger();
     }
 
@@ -158,6 +160,8 @@ protected:
         });
         QAction* item = main->menuItem(QStringLiteral("mnuInternet"));
         ASSERT_TRUE(item->isEnabled());
+        // After an earlier update the main window switches its menus on again at its next tick.
+        QTRY_VERIFY(main->menusAboveOffered(QStringLiteral("mnuInternet")));
         item->trigger();
     }
 
@@ -596,6 +600,8 @@ TEST_P(UpdateWindowTest, InternetUpdateFirstAsksWhetherTheServerAnswers)
         if (c.probeServed)
             serveProbe(served.path());
         settings->setValue(app::SettingKey::HttpServer, c.server);
+        // The main window switches its menus on again at its next tick after an update.
+        QTRY_VERIFY(main->menusAboveOffered(QStringLiteral("mnuInternet")));
         main->menuItem(QStringLiteral("mnuInternet"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!updateWindow(), 20000);
         if (c.error.isEmpty()) {

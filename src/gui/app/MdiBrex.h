@@ -113,6 +113,10 @@ public:
     // The active result window, if the active child is one.
     ResultWindow* activeResultWindow() const;
 
+    // Whether every menu the item sits in is switched on: an item runs only then, as a user
+    // reaches it.
+    bool menusAboveOffered(const QString& item) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -122,8 +126,6 @@ private:
     void buildWindow();
     void connectCommands();
     void onMenuItem(const QString& name);
-    // Whether every menu the item sits in is switched on.
-    bool menusAboveOffered(const QString& item) const;
     void onToolbarButton(const QString& key);
     void runOwnCommand(const QString& command);
     void launchDialog(void (DialogLauncher::*dialog)(MdiBrex&));
