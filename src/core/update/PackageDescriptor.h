@@ -23,6 +23,10 @@ struct PackageDescriptor {
 };
 
 inline constexpr int MostParts = 100;
+// The most bytes the package's small files may have, wherever they are read or fetched: the
+// descriptor's one line and the signed manifest.
+inline constexpr qint64 MostDescriptorBytes = 256;
+inline constexpr qint64 MostManifestBytes = 64 * 1024;
 
 // Throws UpdateRefused(Descriptor) unless the text is five fields of the right form, and
 // UpdateRefused(OtherDatabase) when it is for the other kind.

@@ -21,8 +21,6 @@ namespace update
 namespace
 {
 
-constexpr qint64 MostDescriptorBytes = 256;
-constexpr qint64 MostManifestBytes = 64 * 1024;
 // The probe asks only whether the server answers: more than one byte is the answer.
 constexpr qint64 ProbeBytes = 2;
 // An FTP server that drops a transfer often hands the file over when asked again.

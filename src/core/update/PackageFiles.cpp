@@ -12,8 +12,6 @@ namespace update
 namespace
 {
 
-constexpr qint64 MostDescriptorBytes = 256;
-constexpr qint64 MostManifestBytes = 64 * 1024;
 const QByteArray ManifestHeader = "brex-package 1\n";
 const QByteArray SignaturePrefix = "signature ";
 

@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr qint64 CopyBlockBytes = 1 << 20;
-constexpr qint64 MostDescriptorBytes = 256;
 
 // Why a write failed: a full disk takes part of a block without calling it an error.
 QString writeFailure(const QFileDevice& file)
